@@ -1,0 +1,45 @@
+// The eight conversion pairs of the window and the sixteen formulas behind
+// them, and Rechne, which turns the text of one field into the text for the
+// other one or into the one error message.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace umr {
+
+// Selects one formula: a pair's forward code (left unit to right unit) is
+// even, its back code is the next odd number.
+using ConversionCode = std::uint8_t;
+inline constexpr ConversionCode kConversionCodeCount = 16;
+
+struct ConversionPair {
+  std::string_view caption;     // radio caption, Windows-1252
+  std::string_view left_unit;   // unit label right of the left field
+  std::string_view right_unit;  // unit label right of the right field
+  ConversionCode forward;
+  ConversionCode back;
+};
+
+// Rows in the order of the window's radio items.
+extern const std::array<ConversionPair, 8> PairTable;
+
+// Receives the error message (Windows-1252) and returns once the user has
+// acknowledged it.
+using ErrorReporter = std::function<void(std::string_view message)>;
+
+// "Wert "<text>" kann nicht umgewandelt werden!" with the text unchanged.
+std::string ConversionErrorMessage(std::string_view source);
+
+// Reads source, evaluates the code's formula in Extended, rounds to a double
+// and writes it. On any failure (no number, out of range, unknown code) it
+// hands the error message to report, exactly once, and returns the empty text
+// after report has returned.
+NumberText Rechne(std::string_view source, ConversionCode code, const ErrorReporter& report);
+
+}  // namespace umr

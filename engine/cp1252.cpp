@@ -1,0 +1,118 @@
+#include "cp1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace umr {
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; 0 marks the five unassigned bytes. All
+// other bytes equal their code points (ASCII and Latin-1).
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88-8F
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98-9F
+};
+
+// Stands for a character Windows-1252 cannot hold (unassigned there).
+constexpr char kForeign = static_cast<char>(0x81);
+
+char32_t CodePointOfByte(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+  return byte;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Length of the well-formed UTF-8 sequence at s[i] and its code point, or 0
+// when the bytes there are not one (overlong forms and surrogates included).
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  std::size_t length;
+  char32_t min;
+  if (lead < 0x80) {
+    cp = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, cp = lead & 0x1F, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, cp = lead & 0x0F, min = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, cp = lead & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + length > s.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::optional<char> Cp1252FromCodePoint(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] != 0 && kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+Cp1252Text Cp1252Text::FromUtf8(std::string_view utf8) {
+  Cp1252Text text;
+  text.bytes_.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp;
+    std::size_t length = DecodeUtf8(utf8, i, cp);
+    std::optional<char> byte;
+    if (length == 0) {
+      length = 1;  // a stray byte stands for itself on the way back
+    } else {
+      byte = Cp1252FromCodePoint(cp);
+    }
+    if (byte) {
+      text.bytes_ += *byte;
+    } else {
+      text.bytes_ += kForeign;
+      text.replaced_.emplace_back(utf8.substr(i, length));
+    }
+    i += length;
+  }
+  return text;
+}
+
+std::string Cp1252Text::ToUtf8(std::string_view cp1252) const {
+  std::string out;
+  out.reserve(cp1252.size() + cp1252.size() / 2);
+  std::size_t next_replaced = 0;
+  for (const char c : cp1252) {
+    if (c == kForeign && next_replaced < replaced_.size()) {
+      out += replaced_[next_replaced++];
+    } else {
+      const char32_t cp = CodePointOfByte(static_cast<unsigned char>(c));
+      // An unassigned byte has no character; U+FFFD shows that honestly.
+      AppendUtf8(out, cp == 0 && c != '\0' ? char32_t{0xFFFD} : cp);
+    }
+  }
+  return out;
+}
+
+std::string Utf8FromCp1252(std::string_view cp1252) { return Cp1252Text().ToUtf8(cp1252); }
+
+}  // namespace umr

@@ -1,0 +1,39 @@
+// The one place where texts cross between UTF-8 (command line, toolkit) and
+// the engine's Windows-1252 bytes.
+//
+// A character that Windows-1252 cannot hold (or a byte that is not UTF-8)
+// becomes the byte 0x81, which is unassigned in Windows-1252: it is never a
+// digit, sign, exponent letter, blank or decimal separator, so such a text
+// never reads as a number. The characters it replaced are kept, so that the
+// way back (an error message quoting the text) restores them exactly.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace umr {
+
+class Cp1252Text {
+ public:
+  static Cp1252Text FromUtf8(std::string_view utf8);
+
+  const std::string& Bytes() const { return bytes_; }
+
+  // UTF-8 of a Windows-1252 text that may quote this one: each 0x81 byte in
+  // it takes back, in order, the original that this text replaced.
+  std::string ToUtf8(std::string_view cp1252) const;
+
+ private:
+  std::string bytes_;
+  std::vector<std::string> replaced_;  // originals of the 0x81 bytes, in order
+};
+
+// UTF-8 of a Windows-1252 text with no replaced characters (table texts).
+std::string Utf8FromCp1252(std::string_view cp1252);
+
+// The Windows-1252 byte of one Unicode code point, if it has one.
+std::optional<char> Cp1252FromCodePoint(char32_t code_point);
+
+}  // namespace umr

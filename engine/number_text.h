@@ -1,0 +1,61 @@
+// The one text form of numbers: reading (ParseNumber), writing (FormatNumber),
+// the shared decimal scaling, and the process-wide decimal separator.
+//
+// Texts are Windows-1252 bytes. Both directions compute in Extended, rounding
+// after every single operation, so the results are deliberately not always
+// the correctly rounded ones: every digit follows from the steps as written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "extended.h"
+
+namespace umr {
+
+// A written number: at most 22 characters ("-1.23456789012345E-300"), held
+// inline so that writing never allocates.
+class NumberText {
+ public:
+  static constexpr std::size_t kCapacity = 22;
+
+  NumberText() = default;
+  std::string_view View() const { return {chars_, length_}; }
+  operator std::string_view() const { return View(); }  // NOLINT: a text is a text
+  bool Empty() const { return length_ == 0; }
+  friend bool operator==(const NumberText& a, std::string_view b) { return a.View() == b; }
+
+  // For the writer: room for kCapacity characters, then the used length.
+  char* Buffer() { return chars_; }
+  void SetLength(std::size_t length) { length_ = static_cast<std::uint8_t>(length); }
+
+ private:
+  char chars_[kCapacity] = {};
+  std::uint8_t length_ = 0;
+};
+
+// The whole text as one number, or nullopt when it is none, or too large for
+// the extended range at any step, or for a double at the end. Underflow is no
+// failure: tiny values become denormal doubles or zero (of the text's sign).
+std::optional<double> ParseNumber(std::string_view text);
+
+// General format with at most 15 significant digits: fixed notation from
+// 1E-4 up to (not including) 1E15, scientific notation otherwise.
+// Contract: v is finite.
+NumberText FormatNumber(double v);
+
+// x * 10^p in at most three rounded steps through the power-of-ten tables;
+// a negative p divides. Zero for p <= -5120. Contract: p < 5120.
+Extended ScaleByPowerOfTen(Extended x, int p);
+
+// The decimal separator used by reading and writing alike.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// Reads the separator from the user's number locale; the full stop when the
+// locale gives none that is one Windows-1252 character.
+void RefreshNumberSettings();
+
+}  // namespace umr
