@@ -6,14 +6,13 @@
 namespace umr {
 namespace {
 
-void LoadControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
-
 // Loads the engine's word and reads it back: a unit that does not take it
 // would silently change digits, so that is fatal rather than a wrong result.
 void LoadEngineControlWord() {
-  LoadControlWord(kEngineControlWord);
+  const std::uint16_t word = kEngineControlWord;
+  asm volatile("fclex\n\tfldcw %0" : : "m"(word));
   if (CurrentControlWord() != kEngineControlWord) {
-    std::fputs("umrechnen: the x87 unit refuses the arithmetic mode\n", stderr);
+    std::fputs("Umrechnungsprogramm: the x87 unit refuses the arithmetic mode\n", stderr);
     std::abort();
   }
 }
@@ -28,12 +27,16 @@ std::uint16_t CurrentControlWord() {
 
 void SetEngineArithmeticMode() { LoadEngineControlWord(); }
 
-ArithmeticModeScope::ArithmeticModeScope() : saved_(CurrentControlWord()) {
-  if (saved_ != kEngineControlWord) LoadEngineControlWord();
+ArithmeticModeScope::ArithmeticModeScope() {
+  if (CurrentControlWord() == kEngineControlWord) return;
+  // fnstenv also masks every exception, so nothing pending can trap here.
+  asm volatile("fnstenv %0" : "=m"(saved_));
+  switched_ = true;
+  LoadEngineControlWord();
 }
 
 ArithmeticModeScope::~ArithmeticModeScope() {
-  if (saved_ != kEngineControlWord) LoadControlWord(saved_);
+  if (switched_) asm volatile("fldenv %0" : : "m"(saved_));
 }
 
 }  // namespace umr

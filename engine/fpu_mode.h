@@ -16,8 +16,11 @@ inline constexpr std::uint16_t kEngineControlWord = 0x037F;
 void SetEngineArithmeticMode();
 
 // Holds the engine's mode for one computation, whatever a library loaded into
-// the process has set meanwhile, and gives the caller its own mode back. Costs
-// one store of the control word when the mode is already right.
+// the process has set meanwhile, and gives the caller its mode back. When the
+// mode is already right this costs one store of the control word; otherwise
+// the whole x87 environment is saved and restored, so that the flags the
+// engine raises (inexact, always) cannot trap later under a caller's
+// unmasked exceptions.
 class ArithmeticModeScope {
  public:
   ArithmeticModeScope();
@@ -26,7 +29,11 @@ class ArithmeticModeScope {
   ArithmeticModeScope& operator=(const ArithmeticModeScope&) = delete;
 
  private:
-  std::uint16_t saved_;
+  struct X87Environment {
+    std::uint32_t words[7];  // the 28-byte protected-mode layout of fnstenv
+  };
+  bool switched_ = false;
+  X87Environment saved_;
 };
 
 std::uint16_t CurrentControlWord();

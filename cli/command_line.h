@@ -1,0 +1,34 @@
+// The command line of umrechnen: what to do, with which texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "terminal_text.h"
+
+namespace umrechnen {
+
+enum class Mode { kConvert, kList, kBatch };
+
+// Texts as the terminal gave them.
+struct Options {
+  Mode mode = Mode::kConvert;
+  bool back = false;
+  std::optional<std::string> separator;
+  std::string pair;   // kConvert only
+  std::string value;  // kConvert only
+};
+
+// The options to run with, or the exit status when the command line has
+// been dealt with already: help or version printed, or a usage error
+// reported.
+std::variant<Options, int> ParseCommandLine(int argc, char** argv, const TerminalText& terminal);
+
+// Writes "umrechnen: <message>" (terminal text, lines without the last line
+// end) and the short usage to stderr; returns the exit status for usage
+// errors.
+int UsageError(std::string_view message, const TerminalText& terminal);
+
+}  // namespace umrechnen

@@ -1,0 +1,10 @@
+// The exit statuses of umrechnen.
+#pragma once
+
+namespace umrechnen {
+
+inline constexpr int kExitConverted = 0;   // everything converted (or help, version, list)
+inline constexpr int kExitFailed = 1;      // a conversion failed, or input/output failed
+inline constexpr int kExitUsage = 2;       // the command line is wrong
+
+}  // namespace umrechnen

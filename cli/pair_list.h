@@ -1,0 +1,15 @@
+// The pairs as rows of aligned columns: number, caption, left unit, right
+// unit. --list prints all of them; a PAIR that names no single pair lists
+// the candidates in the same form.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace umrechnen {
+
+// Row of umr::PairTable[index] in Windows-1252, without a line end; the
+// columns line up across all rows because each character is one byte there.
+std::string PairRow(std::size_t index);
+
+}  // namespace umrechnen

@@ -1,0 +1,126 @@
+#include "terminal_text.h"
+
+#include <langinfo.h>
+
+#include <cerrno>
+#include <cstddef>
+
+namespace umrechnen {
+namespace {
+
+bool MeansUtf8(std::string_view codeset) {
+  return codeset.empty() || codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
+}
+
+// Length of the UTF-8 sequence that starts at s[0], or 0 when s does not
+// start with one. Only decides between '?' and keeping a byte, so checking
+// lead and continuation bytes is enough.
+std::size_t Utf8SequenceLength(std::string_view s) {
+  const auto lead = static_cast<unsigned char>(s[0]);
+  std::size_t length;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  } else {
+    return 0;
+  }
+  if (s.size() < length) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// How the conversion goes on at input it cannot convert: it appends what
+// stands for the input there and returns how many input bytes that covers.
+using Unconvertible = std::size_t (*)(std::string_view rest, std::string& out);
+
+std::size_t KeepByte(std::string_view rest, std::string& out) {
+  out += rest[0];
+  return 1;
+}
+
+std::size_t QuestionMarkForCharacter(std::string_view rest, std::string& out) {
+  const std::size_t length = Utf8SequenceLength(rest);
+  if (length == 0) return KeepByte(rest, out);
+  out += '?';
+  return length;
+}
+
+std::string Convert(iconv_t cd, std::string_view in, Unconvertible unconvertible) {
+  std::string out;
+  out.resize(in.size() * 2 + 16);
+  std::size_t used = 0;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // initial shift state
+  while (!in.empty()) {
+    char* in_ptr = const_cast<char*>(in.data());  // iconv's signature, not written
+    std::size_t in_left = in.size();
+    char* out_ptr = out.data() + used;
+    std::size_t out_left = out.size() - used;
+    const std::size_t done = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    const int error = errno;
+    used = out.size() - out_left;
+    in.remove_prefix(in.size() - in_left);
+    if (done != static_cast<std::size_t>(-1)) break;
+    if (error == E2BIG) {
+      out.resize(out.size() * 2);
+    } else {  // EILSEQ or EINVAL (a sequence cut off at the end)
+      out.resize(used);
+      in.remove_prefix(unconvertible(in, out));
+      used = out.size();
+      out.resize(used + in.size() * 2 + 16);
+    }
+  }
+  // Return to the initial shift state, for stateful codesets.
+  for (;;) {
+    char* out_ptr = out.data() + used;
+    std::size_t out_left = out.size() - used;
+    const std::size_t done = iconv(cd, nullptr, nullptr, &out_ptr, &out_left);
+    used = out.size() - out_left;
+    if (done != static_cast<std::size_t>(-1) || errno != E2BIG) break;
+    out.resize(out.size() * 2);
+  }
+  out.resize(used);
+  return out;
+}
+
+}  // namespace
+
+TerminalText TerminalText::FromLocale() { return TerminalText(nl_langinfo(CODESET)); }
+
+TerminalText::TerminalText(std::string_view codeset) {
+  if (MeansUtf8(codeset)) return;
+  const std::string name(codeset);
+  to_utf8_ = iconv_open("UTF-8", name.c_str());
+  from_utf8_ = iconv_open(name.c_str(), "UTF-8");
+  if (to_utf8_ == kNoConversion || from_utf8_ == kNoConversion) {
+    if (to_utf8_ != kNoConversion) iconv_close(to_utf8_);
+    if (from_utf8_ != kNoConversion) iconv_close(from_utf8_);
+    to_utf8_ = from_utf8_ = kNoConversion;
+  }
+}
+
+TerminalText::~TerminalText() {
+  if (to_utf8_ != kNoConversion) iconv_close(to_utf8_);
+  if (from_utf8_ != kNoConversion) iconv_close(from_utf8_);
+}
+
+TerminalText::TerminalText(TerminalText&& other) noexcept
+    : to_utf8_(other.to_utf8_), from_utf8_(other.from_utf8_) {
+  other.to_utf8_ = other.from_utf8_ = kNoConversion;
+}
+
+std::string TerminalText::ToUtf8(std::string_view terminal) const {
+  if (IsUtf8()) return std::string(terminal);
+  return Convert(to_utf8_, terminal, KeepByte);
+}
+
+std::string TerminalText::FromUtf8(std::string_view utf8) const {
+  if (IsUtf8()) return std::string(utf8);
+  return Convert(from_utf8_, utf8, QuestionMarkForCharacter);
+}
+
+}  // namespace umrechnen

@@ -1,0 +1,63 @@
+// Text between the terminal (the character set of the LC_CTYPE locale) and
+// the engine (Windows-1252). Everything crosses through UTF-8 and the
+// engine's Cp1252Text, so a character Windows-1252 lacks never reads as part
+// of a number and comes back unchanged when a message quotes it.
+#pragma once
+
+#include <iconv.h>
+
+#include <string>
+#include <string_view>
+
+#include "cp1252.h"
+
+namespace umrechnen {
+
+class TerminalText {
+ public:
+  // The codeset of the current LC_CTYPE locale; set it with
+  // setlocale(LC_CTYPE, "") first. The plain ASCII of the C locale counts as
+  // UTF-8, so that the program's own texts stay readable there.
+  static TerminalText FromLocale();
+
+  // A codeset name as nl_langinfo(CODESET) gives it. One iconv cannot
+  // convert is treated as UTF-8.
+  explicit TerminalText(std::string_view codeset);
+  ~TerminalText();
+  TerminalText(const TerminalText&) = delete;
+  TerminalText& operator=(const TerminalText&) = delete;
+  TerminalText(TerminalText&& other) noexcept;
+  TerminalText& operator=(TerminalText&&) = delete;
+
+  bool IsUtf8() const { return to_utf8_ == kNoConversion; }
+
+  // Terminal bytes to UTF-8; a byte the codeset cannot read is kept as it is
+  // (it is then no UTF-8 either and comes back unchanged).
+  std::string ToUtf8(std::string_view terminal) const;
+
+  // UTF-8 to terminal bytes; a character the codeset lacks becomes '?', a
+  // byte that is not UTF-8 is kept as it is.
+  std::string FromUtf8(std::string_view utf8) const;
+
+  umr::Cp1252Text ToEngine(std::string_view terminal) const {
+    return umr::Cp1252Text::FromUtf8(ToUtf8(terminal));
+  }
+
+  // An engine text made of table texts and numbers only.
+  std::string FromEngine(std::string_view cp1252) const {
+    return FromUtf8(umr::Utf8FromCp1252(cp1252));
+  }
+
+  // An engine text that may quote `origin` (an error message).
+  std::string FromEngine(const umr::Cp1252Text& origin, std::string_view cp1252) const {
+    return FromUtf8(origin.ToUtf8(cp1252));
+  }
+
+ private:
+  static inline const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
+
+  iconv_t to_utf8_ = kNoConversion;
+  iconv_t from_utf8_ = kNoConversion;
+};
+
+}  // namespace umrechnen

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "conversion.h"
+#include "cp1252.h"
+#include "test_support.h"
+
+namespace umr {
+namespace {
+
+struct EncodingCase {
+  std::string utf8;
+  std::string cp1252;
+};
+
+TEST(Cp1252, MapsEveryRepresentableCharacterToItsByte) {
+  const EncodingCase cases[] = {
+      {"12.5", "12.5"},
+      {"\xC2\xB0" "C", "\xB0" "C"},            // degree sign
+      {"W\xC3\xA4hrungen", "W\xE4hrungen"},    // ä
+      {"Schlie\xC3\x9F" "en", "Schlie\xDF" "en"},  // ß
+      {"\xE2\x82\xAC", "\x80"},                // euro sign
+      {"\xC5\xB8", "\x9F"},                    // Ÿ
+  };
+  for (const EncodingCase& c : cases) {
+    const Cp1252Text text = Cp1252Text::FromUtf8(c.utf8);
+    EXPECT_EQ(text.Bytes(), c.cp1252) << c.utf8;
+    EXPECT_EQ(text.ToUtf8(text.Bytes()), c.utf8);
+    EXPECT_EQ(Utf8FromCp1252(c.cp1252), c.utf8);
+  }
+}
+
+// Characters outside Windows-1252, unassigned code points and broken UTF-8
+// must never turn into something that reads as a number, and the message
+// quoting the text must give back exactly what the user typed.
+TEST(Cp1252, ForeignCharactersNeverParseAndComeBackInTheMessage) {
+  const std::string inputs[] = {
+      "1\xD9\xAB" "5",         // Arabic decimal separator
+      "\xD9\xA1\xD9\xA2",      // Arabic-Indic digits one and two
+      "12\xE2\x80\xAF",        // narrow no-break space
+      "\xF0\x9F\x98\x80" "3",  // an emoji
+      "1\xC2\x81",             // U+0081, unassigned in Windows-1252
+      "7\xFF",                 // not UTF-8 at all
+      "5\xC3",                 // a truncated sequence
+      "\xE0\x80\xB1",          // an overlong '1'
+  };
+  for (const char separator : {'.', ','}) {
+    test::SeparatorScope scope(separator);
+    for (const std::string& utf8 : inputs) {
+      const Cp1252Text text = Cp1252Text::FromUtf8(utf8);
+      std::string message;
+      const NumberText result =
+          Rechne(text.Bytes(), 0, [&](std::string_view m) { message = text.ToUtf8(m); });
+      EXPECT_TRUE(result.Empty()) << utf8;
+      EXPECT_EQ(message, "Wert \"" + utf8 + "\" kann nicht umgewandelt werden!");
+    }
+  }
+}
+
+TEST(Cp1252, CodePointLookup) {
+  EXPECT_EQ(Cp1252FromCodePoint(U','), ',');
+  EXPECT_EQ(Cp1252FromCodePoint(U'\u00B7'), '\xB7');
+  EXPECT_EQ(Cp1252FromCodePoint(U'\u2019'), '\x92');
+  EXPECT_FALSE(Cp1252FromCodePoint(U'\u066B').has_value());
+  EXPECT_FALSE(Cp1252FromCodePoint(U'\u0081').has_value());
+  EXPECT_FALSE(Cp1252FromCodePoint(U'\u0100').has_value());
+}
+
+}  // namespace
+}  // namespace umr

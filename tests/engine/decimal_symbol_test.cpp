@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "number_text.h"
+#include "test_support.h"
+#include "user_decimal_symbol.h"
+
+namespace umr {
+namespace {
+
+// Sets or clears the locale variables for one test, restoring them after.
+class LocaleEnvironment {
+ public:
+  LocaleEnvironment(const char* lc_all, const char* lc_numeric, const char* lang) {
+    Set("LC_ALL", lc_all);
+    Set("LC_NUMERIC", lc_numeric);
+    Set("LANG", lang);
+  }
+  ~LocaleEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  void Set(const std::string& name, const char* value) {
+    const char* old = std::getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value) {
+      setenv(name.c_str(), value, 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+bool LocaleAvailable(const char* name) {
+  locale_t l = newlocale(LC_NUMERIC_MASK, name, nullptr);
+  if (l == nullptr) return false;
+  freelocale(l);
+  return true;
+}
+
+TEST(UserNumberLocale, FirstOfLcAllLcNumericLangThatIsSetAndNotEmpty) {
+  struct Case {
+    const char* lc_all;
+    const char* lc_numeric;
+    const char* lang;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"},
+      {nullptr, "en_US.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8"},
+      {"", "", "fr_FR.UTF-8", "fr_FR.UTF-8"},
+      {nullptr, nullptr, nullptr, "C"},
+  };
+  for (const Case& c : cases) {
+    LocaleEnvironment env(c.lc_all, c.lc_numeric, c.lang);
+    EXPECT_EQ(UserNumberLocaleName(), c.expected);
+  }
+}
+
+TEST(DecimalSymbolOfLocale, OneWindows1252CharacterOrNothing) {
+  if (!LocaleAvailable("de_DE.UTF-8") || !LocaleAvailable("ps_AF.UTF-8")) {
+    GTEST_SKIP() << "needs the locales-all package";
+  }
+  EXPECT_EQ(DecimalSymbolOfLocale("de_DE.UTF-8"), ',');
+  EXPECT_EQ(DecimalSymbolOfLocale("de_CH.UTF-8"), '.');
+  EXPECT_EQ(DecimalSymbolOfLocale("de_DE"), ',');  // a Latin-1 locale
+  EXPECT_EQ(DecimalSymbolOfLocale("C"), '.');
+  // U+066B, the Arabic decimal separator, has no Windows-1252 byte.
+  EXPECT_EQ(DecimalSymbolOfLocale("ps_AF.UTF-8"), std::nullopt);
+  EXPECT_EQ(DecimalSymbolOfLocale("xx_NOWHERE.UTF-8"), std::nullopt);
+}
+
+TEST(RefreshNumberSettings, TakesTheSeparatorFromTheLocaleAndFallsBackToTheFullStop) {
+  if (!LocaleAvailable("de_DE.UTF-8") || !LocaleAvailable("ps_AF.UTF-8")) {
+    GTEST_SKIP() << "needs the locales-all package";
+  }
+  test::SeparatorScope keep('.');
+  struct Case {
+    const char* lc_numeric;
+    char separator;
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8", ','}, {"en_GB.UTF-8", '.'}, {"ps_AF.UTF-8", '.'}, {"no_such_locale", '.'}};
+  for (const Case& c : cases) {
+    LocaleEnvironment env(nullptr, c.lc_numeric, "en_US.UTF-8");
+    SetDecimalSeparator('#');
+    RefreshNumberSettings();
+    EXPECT_EQ(DecimalSeparator(), c.separator) << c.lc_numeric;
+  }
+  // A change of the locale is taken up by the next refresh; the process's
+  // own C locale is never touched.
+  LocaleEnvironment german(nullptr, "de_DE.UTF-8", nullptr);
+  RefreshNumberSettings();
+  EXPECT_EQ(ParseNumber("37,5"), 37.5);
+  EXPECT_EQ(FormatNumber(37.5).View(), "37,5");
+  LocaleEnvironment swiss(nullptr, "de_CH.UTF-8", nullptr);
+  RefreshNumberSettings();
+  EXPECT_EQ(ParseNumber("37.5"), 37.5);
+  EXPECT_FALSE(ParseNumber("37,5").has_value());
+  EXPECT_EQ(std::string(setlocale(LC_NUMERIC, nullptr)), "C");
+}
+
+}  // namespace
+}  // namespace umr
