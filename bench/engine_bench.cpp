@@ -8,6 +8,7 @@
 // the CPU time per text (one conversion). Each benchmark runs in several
 // repetitions and the ratios use the medians.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -132,6 +133,9 @@ void BM_Stdio(benchmark::State& state) {
 // the median when there are repetitions, else the fastest single run.
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, as the library's own console output does.
+  CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

@@ -1,0 +1,49 @@
+# Shared by the scripts: the repository root, root rights for apt, and
+# installing Debian packages only when they are missing.
+
+UMR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+export UMR_ROOT
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "error: installing packages needs root rights (run as root or install sudo)" >&2
+    return 1
+  fi
+}
+
+# ensure_packages PKG...: installs those of PKG that are not installed yet.
+ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "==> installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -qq
+  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building the programs needs.
+UMR_BUILD_PACKAGES=(g++ make cmake libcli11-dev)
+# What the tests need on top: GoogleTest, the locales they switch between,
+# and clang with libFuzzer for the fuzz run.
+UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+UMR_BENCH_PACKAGES=(libbenchmark-dev)
+
+umr_jobs() { nproc 2>/dev/null || echo 2; }
+
+# configure_and_build DIR [CMAKE ARGS...]
+configure_and_build() {
+  local dir="$1"
+  shift
+  cmake -S "$UMR_ROOT" -B "$UMR_ROOT/$dir" "$@" >/dev/null
+  cmake --build "$UMR_ROOT/$dir" -j "$(umr_jobs)"
+}
