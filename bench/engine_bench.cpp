@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -226,9 +227,13 @@ int main(int argc, char** argv) {
         ->DisplayAggregatesOnly(true);
   }
 
+  // The library writes through iostreams, this file through stdio: flush at
+  // each hand-over so that a pipe keeps the order.
+  std::fflush(stdout);
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  std::cout.flush();
 
   std::printf("\nCPU time per conversion (median of %d repetitions):\n", kRepetitions);
   for (const char* name : {kRechne, kCharconv, kStdio}) {
