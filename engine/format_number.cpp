@@ -1,60 +1,15 @@
-#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "fpu_mode.h"
+#include "leading_digits.h"
 #include "number_text.h"
 
 namespace umr {
 namespace {
 
 constexpr std::uint64_t kPow10_15 = 1'000'000'000'000'000;
-constexpr std::uint64_t kPow10_17 = 100'000'000'000'000'000;
-constexpr std::uint64_t kPow10_18 = 1'000'000'000'000'000'000;
-constexpr int kLeadingDigits = 18;
 constexpr int kSignificantDigits = 15;
-
-// floor(log2 |v|) of a finite, non-zero double, from its bits.
-int BinaryExponent(std::uint64_t bits) {
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  if (biased != 0) return biased - 1023;
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  return (63 - std::countl_zero(fraction)) - 1074;  // denormal: 2^-1074 per unit
-}
-
-// First estimate of the decimal exponent E, with a ~ 0.d1d2... * 10^E:
-// floor(e2 * 19728 / 65536) + 1, the division rounding toward minus infinity.
-// 19728 / 65536 = 0.301025390625 lies just below log10(2). The shift is an
-// arithmetic one, which is exactly that floor.
-int EstimateDecimalExponent(int e2) { return ((e2 * 19728) >> 16) + 1; }
-
-// round(round(s / 10) to extended, to an integer), ties to even, without the
-// unit. s < 2^63, so s / 10 < 2^60 carries at least four fraction bits in a
-// 64-bit significand: tenths other than .5 round to a fraction still on
-// their side of one half, and .5 is exact. Hence the result is s / 10
-// rounded half to even in exact arithmetic.
-std::uint64_t DivideByTenHalfEven(std::uint64_t s) {
-  const std::uint64_t q = s / 10;
-  const std::uint64_t r = s % 10;
-  return (r > 5 || (r == 5 && (q & 1))) ? q + 1 : q;
-}
-
-// Steps to the 18 leading digits S (10^17 <= S < 10^18) of a, and E.
-std::uint64_t LeadingDigits(Extended a, int& e) {
-  for (;;) {
-    // ScaleByPowerOfTen then rounding to nearest integer, ties to even.
-    // |S| < 2.03 * 10^18 < 2^63: the estimate is at most one too low.
-    std::uint64_t s =
-        static_cast<std::uint64_t>(ScaleByPowerOfTen(a, kLeadingDigits - e).RoundToInt64());
-    if (s >= kPow10_18) {
-      s = DivideByTenHalfEven(s);
-      ++e;
-    }
-    if (s >= kPow10_17) return s;
-    // The estimate was one too high (some tiny magnitudes only).
-    --e;
-  }
-}
 
 constexpr char kTwoDigits[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -105,14 +60,9 @@ NumberText FormatNumber(double v) {
     return text;
   }
 
-  ArithmeticModeScope mode;
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-  const bool negative = (bits >> 63) != 0;
-  const std::uint64_t magnitude_bits = bits & ~(std::uint64_t{1} << 63);
-
-  int e = EstimateDecimalExponent(BinaryExponent(magnitude_bits));
-  const std::uint64_t s =
-      LeadingDigits(Extended::FromDouble(std::bit_cast<double>(magnitude_bits)), e);
+  const bool negative = std::signbit(v);
+  const auto [s, leading_exponent] = EighteenLeadingDigits(v);
+  int e = leading_exponent;
 
   // Half up on the 18-digit string: only d16 decides, d17 and d18 never do.
   std::uint64_t rounded = s / 1000;

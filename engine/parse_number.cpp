@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "fpu_mode.h"
+#include "mantissa_accumulator.h"
 #include "number_text.h"
 
 namespace umr {
@@ -17,42 +18,6 @@ constexpr int kExponentStop = 500;
 constexpr std::int64_t kFractionCountCap = 1 << 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The mantissa accumulator A := round(round(A * 10) + digit), one digit at a
-// time. While A stays below 2^64 both extended steps are exact (a 64-bit
-// significand holds every integer below 2^64), so a uint64 gives the very
-// same value; from the first step whose exact result reaches 2^64 on, A is
-// kept in Extended and rounds exactly as the unit would.
-class MantissaAccumulator {
- public:
-  void Push(unsigned digit) {
-    if (!rounded_) {
-      std::uint64_t times_ten;
-      if (!__builtin_mul_overflow(exact_, std::uint64_t{10}, &times_ten)) {
-        std::uint64_t sum;
-        if (!__builtin_add_overflow(times_ten, std::uint64_t{digit}, &sum)) {
-          exact_ = sum;
-          return;
-        }
-        // A * 10 is still exact; only the addition rounds.
-        rounded_ = true;
-        value_ = Extended::FromUint64(times_ten) + Extended::FromUint64(digit);
-        return;
-      }
-      rounded_ = true;
-      value_ = Extended::FromUint64(exact_);
-    }
-    value_ = value_ * kTen + Extended::FromUint64(digit);
-  }
-
-  Extended Value() const { return rounded_ ? value_ : Extended::FromUint64(exact_); }
-
- private:
-  static constexpr Extended kTen = Extended::FromBits(0x4002, 0xA000000000000000);
-  std::uint64_t exact_ = 0;
-  bool rounded_ = false;
-  Extended value_;
-};
 
 class Reader {
  public:

@@ -69,8 +69,7 @@ std::optional<double> Parse(std::string_view text, char separator) {
   return d;
 }
 
-std::string Format(double v, char separator) {
-  if (v == 0) return "0";
+std::pair<std::uint64_t, int> LeadingDigits(double v) {
   const long double a = std::fabs(static_cast<long double>(v));
   const int e2 = std::ilogb(std::fabs(v));
   int e = static_cast<int>(std::floor(e2 * 19728.0 / 65536.0)) + 1;
@@ -84,8 +83,14 @@ std::string Format(double v, char separator) {
     if (s >= 1e17L) break;
     --e;
   }
+  return {static_cast<std::uint64_t>(s), e};
+}
+
+std::string Format(double v, char separator) {
+  if (v == 0) return "0";
+  auto [s, e] = LeadingDigits(v);
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.0Lf", s);
+  std::snprintf(buffer, sizeof buffer, "%llu", static_cast<unsigned long long>(s));
   std::string digits(buffer, 15);
   if (buffer[15] >= '5') {
     int k = 14;

@@ -4,13 +4,17 @@
 // with the engine, so that each of the engine's shortcuts is checked by it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace umr::reference {
 
 std::optional<double> Parse(std::string_view text, char separator);
+// The 18 leading digits S and the decimal exponent E of v (not zero).
+std::pair<std::uint64_t, int> LeadingDigits(double v);
 std::string Format(double v, char separator);
 // The formula result rounded to a double; nullopt for a failure.
 std::optional<double> Convert(std::string_view text, int code, char separator);

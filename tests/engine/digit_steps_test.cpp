@@ -1,0 +1,69 @@
+// The integer shortcuts of reading and writing against the Extended
+// operations they stand for, bit for bit, where their exactness arguments
+// are tight: accumulators crossing 2^64 and quotients ending in a half.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "extended.h"
+#include "leading_digits.h"
+#include "mantissa_accumulator.h"
+#include "reference_engine.h"
+#include "test_support.h"
+
+namespace umr {
+namespace {
+
+TEST(DivideByTenHalfEven, EqualsTheExtendedQuotientRoundedToAnInteger) {
+  std::mt19937_64 rng(10);
+  const Extended ten = Extended::FromUint64(10);
+  for (int i = 0; i < 200'000; ++i) {
+    // The range S can take before the division, with every last digit and
+    // plenty of exact halves (last digit 5).
+    std::uint64_t s = 1'000'000'000'000'000'000 + rng() % 1'100'000'000'000'000'000;
+    if (i % 2 == 0) s = s - s % 10 + 5;
+    const auto want = static_cast<std::uint64_t>((Extended::FromUint64(s) / ten).RoundToInt64());
+    ASSERT_EQ(DivideByTenHalfEven(s), want) << s;
+  }
+}
+
+TEST(MantissaAccumulator, EqualsDigitByDigitExtendedArithmetic) {
+  std::mt19937_64 rng(64);
+  const Extended ten = Extended::FromUint64(10);
+  for (int i = 0; i < 50'000; ++i) {
+    // Long enough to cross 2^64 (20 digits) in every way, including the
+    // prefixes of 2^64 itself where only the last addition overflows.
+    std::string digits = (i % 3 == 0) ? "1844674407370955161" : "";
+    const int extra = 1 + static_cast<int>(rng() % 30);
+    for (int k = 0; k < extra; ++k) digits += static_cast<char>('0' + rng() % 10);
+    MantissaAccumulator fast;
+    Extended plain;
+    for (const char c : digits) {
+      const auto digit = static_cast<unsigned>(c - '0');
+      fast.Push(digit);
+      plain = plain * ten + Extended::FromUint64(digit);
+      ASSERT_EQ(fast.Value().Significand(), plain.Significand()) << digits;
+      ASSERT_EQ(fast.Value().SignExponent(), plain.SignExponent()) << digits;
+    }
+  }
+}
+
+// All 18 digits, not only the 15 that are shown: a slip in the last digits
+// rarely reaches the text.
+TEST(EighteenLeadingDigits, MatchThePlainTranscription) {
+  std::mt19937_64 rng(18);
+  for (int i = 0; i < 300'000; ++i) {
+    std::uint64_t bits;
+    do bits = rng() >> (rng() % 2 == 0 ? 0 : 11); while (((bits >> 52) & 0x7FF) == 0x7FF || bits == 0);
+    const double v = test::FromBits(bits);
+    const LeadingDigits got = EighteenLeadingDigits(v);
+    const auto [digits, exponent] = reference::LeadingDigits(v);
+    ASSERT_EQ(got.digits, digits) << std::hex << bits;
+    ASSERT_EQ(got.exponent, exponent) << std::hex << bits;
+  }
+}
+
+}  // namespace
+}  // namespace umr
