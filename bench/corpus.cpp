@@ -79,7 +79,8 @@ std::string ExponentForm(Rng& rng) {
   if (magnitude >= 306) integer_digits = 1;  // keeps 10^308 texts below the double maximum
   const int fraction_digits = rng.Between(0, 12);
   if (magnitude == 308) {
-    s.append(rng.Percent(50) ? "1" : "1.");
+    // 1.0E308 to 1.6999...E308, below the largest double (1.797...E308).
+    s.append("1.");
     s.push_back(static_cast<char>('0' + rng.Between(0, 6)));
     AppendDigits(rng, s, fraction_digits, false);
   } else {

@@ -19,9 +19,10 @@ struct Corpus {
 };
 
 // Mix of the texts, out of 100: 20 integers, 25 fixed fractions, 30 in
-// exponent form over every decimal magnitude from 1E-323 to 1E308, 20 the
-// way the program writes numbers ("%.15G" of random double bit patterns,
-// denormals included), 5 texts that are no number at all or too large.
+// exponent form over every decimal magnitude from 1E-323 to 1E308, 20 as
+// printf's "%.15G" writes random doubles (mostly random bit patterns, so
+// every binary exponent, denormals included), 5 texts that are no number at
+// all or too large.
 // Only the full stop is used as the decimal separator, and no valid text
 // carries blanks or a leading '+', so that every reader compared accepts the
 // same texts.
