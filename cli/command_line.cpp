@@ -39,10 +39,15 @@ constexpr std::string_view kFooter =
     "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung fehlgeschlagen,\n"
     "2 Aufruf fehlerhaft.";
 
+// Usage lines first, then what the program does; exclusions between options
+// show in the usage lines already.
 class Formatter : public CLI::Formatter {
  public:
   std::string make_usage(const CLI::App*, std::string) const override {
-    return std::string(kUsage) + "\n";
+    return std::string(kUsage) + "\n" + std::string(kDescription) + "\n";
+  }
+  std::string make_option_opts(const CLI::Option* option) const override {
+    return option->get_type_size() != 0 ? " " + option->get_type_name() : std::string();
   }
 };
 
@@ -68,10 +73,10 @@ int UsageError(std::string_view message, const TerminalText& terminal) {
 
 std::variant<Options, int> ParseCommandLine(int argc, char** argv, const TerminalText& terminal) {
   Options options;
-  CLI::App app(std::string(kDescription), "umrechnen");
+  CLI::App app("", "umrechnen");
   app.formatter(std::make_shared<Formatter>());
-  app.get_formatter()->label("OPTIONS", "OPTIONEN");
-  app.get_formatter()->column_width(26);
+  app.get_formatter()->column_width(22);
+  app.option_defaults()->group("Optionen");
   app.footer(std::string(kFooter));
   // PAIR and VALUE are picked from the extras: CLI11 would take a value like
   // "-.5" for an unknown option, and so lose it from its place.
@@ -81,11 +86,16 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
                        "Zeigt die Version");
   CLI::Option* back = app.add_flag("-b,--back", options.back,
                                    "Rechnet von der rechten Einheit in die linke");
-  CLI::Option* list = app.add_flag("-l,--list", "Zeigt die Paare: Nummer, Beschriftung, Einheiten");
-  CLI::Option* batch = app.add_flag("--batch", "Rechnet Zeilen CODE<Tab>TEXT von stdin um");
+  bool list_wanted = false;
+  bool batch_wanted = false;
+  CLI::Option* list = app.add_flag("-l,--list", list_wanted,
+                                   "Zeigt die Paare: Nummer, Beschriftung, Einheiten");
+  CLI::Option* batch = app.add_flag("--batch", batch_wanted,
+                                    "Rechnet Zeilen CODE<Tab>TEXT von stdin um");
   app.add_option("-s,--separator", options.separator,
                  "Dezimalzeichen Z statt des Zeichens des Benutzers")
       ->type_name("Z");
+  for (CLI::Option* flag : {back, list, batch}) flag->disable_flag_override();  // no --back=false
   list->excludes(back)->excludes(batch);
   batch->excludes(back);
 
@@ -113,8 +123,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
     }
   }
 
-  if (list->count() > 0 || batch->count() > 0) {
-    options.mode = list->count() > 0 ? Mode::kList : Mode::kBatch;
+  if (list_wanted || batch_wanted) {
+    options.mode = list_wanted ? Mode::kList : Mode::kBatch;
     if (!positionals.empty()) {
       return UsageError(terminal.FromUtf8("zu --list und --batch gehört kein PAAR und kein WERT: ") +
                             Quote(positionals.front()),

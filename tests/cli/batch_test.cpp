@@ -1,0 +1,143 @@
+// --batch: lines CODE<TAB>TEXT in, exactly one result line out for each.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "pairs_reference.h"
+#include "run_umrechnen.h"
+
+namespace umrechnen::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string Message(const std::string& text) {
+  return "Wert \"" + text + "\" kann nicht umgewandelt werden!";
+}
+
+TEST(Batch, GoodBadAndMalformedLinesEachGetOneOutputLine) {
+  // What stderr says about a line: the engine's message exactly, or (for a
+  // line that is no CODE<TAB>TEXT) a diagnostic naming the line number.
+  struct Case {
+    const char* line;
+    const char* out;
+    std::string message;
+    bool malformed = false;
+  };
+  const Case cases[] = {
+      {"4\t100", "212", ""},
+      {"5\t212", "100", ""},
+      {"4\tabc", "", Message("abc")},
+      {"x\t1", "", "", true},
+      {"16\t1", "", "", true},  // codes go up to 15
+      {"no tab here", "", "", true},
+      {"", "", "", true},
+      {"4\t-40", "-40", ""},
+      {"10\t1✓", "", Message("1✓")},
+      {"4\t1\t2", "", Message("1\t2")},  // TEXT runs from the first tab to the line end
+      {"15\t100", "169", ""},
+      {" 4\t1", "", "", true},
+      {"4\t", "", Message("")},
+      {"9\t100", "80.6", ""},
+      {"0\t2.54", "100", ""},  // last line, without a line end
+  };
+  std::string input;
+  std::string expected_out;
+  for (const Case& c : cases) {
+    if (!input.empty()) input += '\n';
+    input += c.line;
+    expected_out += std::string(c.out) + "\n";
+  }
+
+  const Outcome run = RunUmrechnen({"--batch"}, input);
+  EXPECT_EQ(run.out, expected_out);
+  EXPECT_EQ(run.status, 1);
+
+  const std::vector<std::string> err_lines = Lines(run.err);
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    if (c.message.empty() && !c.malformed) continue;
+    SCOPED_TRACE(c.line);
+    ASSERT_LT(next, err_lines.size()) << run.err;
+    const std::string& said = err_lines[next++];
+    if (c.malformed) {
+      EXPECT_NE(said.find("Zeile " + std::to_string(i + 1) + ":"), std::string::npos) << said;
+    } else {
+      EXPECT_EQ(said, c.message);
+    }
+  }
+  EXPECT_EQ(next, err_lines.size()) << run.err;
+}
+
+TEST(Batch, ExitStatusAndEdgesOfTheInput) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    const char* out;
+    int status;
+  };
+  const Case cases[] = {
+      {{"--batch"}, "", "", 0},
+      {{"--batch"}, "4\t100", "212\n", 0},
+      {{"--batch"}, "4\t100\n5\t212\n", "212\n100\n", 0},
+      {{"--batch"}, "\n", "\n", 1},
+      {{"--batch"}, "4\t100\n4\t\n", "212\n\n", 1},
+      {{"--batch", "--separator", ","}, "10\t1,5\n11\t10\n", "0,968616815187912\n15,486\n", 0},
+      {{"--batch", "--separator", "·"}, "10\t1·5\n", "0·968616815187912\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args) + " " + testing::PrintToString(c.input));
+    const Outcome run = RunUmrechnen(c.args, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.empty(), c.status == 0) << run.err;
+  }
+}
+
+// Enough lines to cross many read blocks and output flushes, every formula
+// in turn, and one line longer than any block.
+TEST(Batch, LongInputAndAVeryLongLine) {
+  constexpr std::size_t kLines = 300000;
+  std::string input;
+  std::string expected;
+  for (std::size_t i = 0; i < kLines; ++i) {
+    const PairReference& pair = kPairs[i % kPairs.size()];
+    const bool back = (i / kPairs.size()) % 2 == 1;
+    input += std::to_string(pair.forward_code + (back ? 1 : 0)) + "\t" +
+             (back ? pair.back_value : pair.forward_value) + "\n";
+    expected += std::string(back ? pair.back_result : pair.forward_result) + "\n";
+  }
+  input += "4\t" + std::string(3 << 20, ' ') + "100\n";  // the engine skips leading blanks
+  expected += "212\n";
+  input += "5\t212";
+  expected += "100\n";
+
+  const Outcome run = RunUmrechnen({"--batch"}, input);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.out.size(), expected.size());
+  EXPECT_TRUE(run.out == expected) << "first difference at byte "
+                                   << std::mismatch(run.out.begin(), run.out.end(), expected.begin()).first -
+                                          run.out.begin();
+}
+
+}  // namespace
+}  // namespace umrechnen::test

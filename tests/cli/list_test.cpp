@@ -1,0 +1,86 @@
+// --list: the eight pairs for people to read.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pairs_reference.h"
+#include "run_umrechnen.h"
+
+namespace umrechnen::test {
+namespace {
+
+struct Column {
+  std::string text;
+  std::size_t start;  // in characters, as a terminal places it
+};
+
+std::size_t CharactersIn(const std::string& utf8, std::size_t bytes) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < bytes; ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+// Columns are separated by two or more blanks; a caption holds single ones.
+std::vector<Column> Columns(const std::string& line) {
+  std::vector<Column> columns;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const std::size_t start = line.find_first_not_of(' ', i);
+    if (start == std::string::npos) break;
+    std::size_t end = line.find("  ", start);
+    if (end == std::string::npos) end = line.size();
+    columns.push_back({line.substr(start, end - start), CharactersIn(line, start)});
+    i = end;
+  }
+  return columns;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+TEST(List, EveryPairInAlignedColumnsWithUtf8Units) {
+  // The plain C locale and no locale at all count as UTF-8 terminals too.
+  const std::vector<std::vector<std::string>> environments = {{"LC_ALL=C.UTF-8"}, {"LC_ALL=C"}, {}};
+  for (const std::vector<std::string>& environment : environments) {
+    SCOPED_TRACE(testing::PrintToString(environment));
+    const Outcome run = RunUmrechnen({"--list"}, "", environment);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run.out.back(), '\n');
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), kPairs.size()) << run.out;
+
+    std::vector<std::size_t> starts;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+      const PairReference& pair = kPairs[row];
+      const std::vector<Column> columns = Columns(lines[row]);
+      ASSERT_EQ(columns.size(), 4u) << lines[row];
+      EXPECT_EQ(columns[0].text, std::to_string(pair.number));
+      EXPECT_EQ(columns[1].text, pair.caption);
+      EXPECT_EQ(columns[2].text, pair.left_unit);
+      EXPECT_EQ(columns[3].text, pair.right_unit);
+      if (row == 0) {
+        for (const Column& column : columns) starts.push_back(column.start);
+      }
+      for (std::size_t k = 0; k < columns.size(); ++k) {
+        EXPECT_EQ(columns[k].start, starts[k]) << "column " << k << " of " << lines[row];
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace umrechnen::test

@@ -1,0 +1,125 @@
+#include "run_umrechnen.h"
+
+#include <fcntl.h>
+#include <locale.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace umrechnen::test {
+namespace {
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+};
+
+Pipe MakePipe() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::strerror(errno));
+  return {fds[0], fds[1]};
+}
+
+std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Feeds `input` and drains both outputs at once, so that neither side can
+// block the other however large the texts are.
+void Exchange(int to_child, int from_out, int from_err, const std::string& input, Outcome& outcome) {
+  std::size_t written = 0;
+  if (input.empty()) {
+    close(to_child);
+    to_child = -1;
+  }
+  while (to_child >= 0 || from_out >= 0 || from_err >= 0) {
+    pollfd fds[3] = {{to_child, POLLOUT, 0}, {from_out, POLLIN, 0}, {from_err, POLLIN, 0}};
+    if (poll(fds, 3, -1) < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error(std::strerror(errno));
+    }
+    if (to_child >= 0 && fds[0].revents != 0) {
+      const ssize_t n = write(to_child, input.data() + written, input.size() - written);
+      if (n > 0) written += static_cast<std::size_t>(n);
+      const bool refused = n < 0 && errno != EAGAIN && errno != EINTR;
+      if (refused || written == input.size()) {  // done, or the child stopped reading
+        close(to_child);
+        to_child = -1;
+      }
+    }
+    int* sources[2] = {&from_out, &from_err};
+    std::string* sinks[2] = {&outcome.out, &outcome.err};
+    for (int k = 0; k < 2; ++k) {
+      if (*sources[k] < 0 || fds[k + 1].revents == 0) continue;
+      char chunk[65536];
+      const ssize_t n = read(*sources[k], chunk, sizeof chunk);
+      if (n > 0) {
+        sinks[k]->append(chunk, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        close(*sources[k]);
+        *sources[k] = -1;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input,
+                     const std::vector<std::string>& environment) {
+  // A child that stops reading must not kill the test with SIGPIPE.
+  signal(SIGPIPE, SIG_IGN);
+  std::vector<std::string> argv_texts = {UMRECHNEN_PATH};
+  argv_texts.insert(argv_texts.end(), args.begin(), args.end());
+  std::vector<std::string> env_texts = environment;
+  std::vector<char*> argv = NullTerminated(argv_texts);
+  std::vector<char*> envp = NullTerminated(env_texts);
+
+  const Pipe in = MakePipe();
+  fcntl(in.write, F_SETFL, O_NONBLOCK);  // the exchange loop must never block on it
+  const Pipe out = MakePipe();
+  const Pipe err = MakePipe();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
+  pid_t pid;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(in.read);
+  close(out.write);
+  close(err.write);
+  if (spawned != 0) {
+    close(in.write);
+    close(out.read);
+    close(err.read);
+    throw std::runtime_error(std::string("cannot start umrechnen: ") + std::strerror(spawned));
+  }
+
+  Outcome outcome;
+  Exchange(in.write, out.read, err.read, input, outcome);
+  int wait_status = 0;
+  while (waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(wait_status)) outcome.status = WEXITSTATUS(wait_status);
+  return outcome;
+}
+
+bool LocaleAvailable(const char* name) {
+  locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+  if (locale == nullptr) return false;
+  freelocale(locale);
+  return true;
+}
+
+}  // namespace umrechnen::test

@@ -1,0 +1,26 @@
+// Runs the built umrechnen as a user would: real arguments, real stdin, and
+// an environment of the test's choosing and nothing else.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace umrechnen::test {
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status; -1 when it did not exit normally
+};
+
+// C.UTF-8 for everything: the usual UTF-8 terminal with the full stop.
+inline const std::vector<std::string> kUtf8Terminal = {"LC_ALL=C.UTF-8"};
+
+Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input = {},
+                     const std::vector<std::string>& environment = kUtf8Terminal);
+
+// Whether the C library can open the named locale here; tests that need one
+// skip without it.
+bool LocaleAvailable(const char* name);
+
+}  // namespace umrechnen::test
