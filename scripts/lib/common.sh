@@ -31,12 +31,18 @@ ensure_packages() {
   as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the programs needs.
-UMR_BUILD_PACKAGES=(g++ make cmake libcli11-dev)
+# What building the programs needs: the compiler, CLI11 for umrechnen, Qt 6
+# Widgets for the window, and Wine's bitmap "MS Sans Serif" with fontTools to
+# prepare it (without them the window falls back to a scalable font).
+UMR_BUILD_PACKAGES=(g++ make cmake libcli11-dev qt6-base-dev fonts-wine python3-fonttools
+                    fonts-dejavu-core)
 # What the tests need on top: GoogleTest, the locales they switch between,
-# and clang with libFuzzer for the fuzz run.
-UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+# clang with libFuzzer for the fuzz run, and a private X server with a window
+# manager and its tools for the window tests.
+UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev
+                   xvfb openbox xdotool x11-utils)
 UMR_BENCH_PACKAGES=(libbenchmark-dev)
+UMR_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 
 umr_jobs() { nproc 2>/dev/null || echo 2; }
 

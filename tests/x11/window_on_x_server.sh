@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The window on a real X server with a window manager: the frame's top-left
+# corner at (192, 107), a client area of 458 x 414, a fixed size, and no
+# maximize or resize among the allowed actions.
+# Usage: window_on_x_server.sh PROGRAM
+set -euo pipefail
+program="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+for tool in Xvfb openbox xdotool xwininfo xprop xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+source "$here/../../scripts/lib/xserver.sh"
+start_x_server
+
+failures=0
+expect() {  # expect DESCRIPTION ACTUAL WANTED
+  if [ "$2" = "$3" ]; then
+    echo "ok   $1: $2"
+  else
+    echo "FAIL $1: got '$2', want '$3'"
+    failures=$((failures + 1))
+  fi
+}
+
+"$program" &
+program_pid=$!
+trap 'kill $program_pid 2>/dev/null || true; kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umrechnungsprogramm$' | head -n 1)
+[ -n "$window" ] || { echo "FAIL the window did not appear"; exit 1; }
+# Wait until the window manager has framed and placed it.
+for _ in $(seq 1 50); do
+  xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' && break
+  sleep 0.1
+done
+sleep 0.3
+
+frame=$(xwininfo -id "$window" -children | awk '/Parent window id/ {print $4}')
+frame_x=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {print $4}')
+frame_y=$(xwininfo -id "$frame" | awk '/Absolute upper-left Y/ {print $4}')
+client_w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+client_h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+expect "frame top-left corner" "$frame_x,$frame_y" "192,107"
+expect "client size" "${client_w}x$client_h" "458x414"
+
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+expect "minimum size" "$(echo "$hints" | awk '/minimum size/ {print $5 "x" $7}')" "458x414"
+expect "maximum size" "$(echo "$hints" | awk '/maximum size/ {print $5 "x" $7}')" "458x414"
+
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+has() { echo "$actions" | grep -q "$1" && echo yes || echo no; }
+expect "may be minimized" "$(has _NET_WM_ACTION_MINIMIZE)" yes
+expect "may be closed" "$(has _NET_WM_ACTION_CLOSE)" yes
+expect "may be moved" "$(has _NET_WM_ACTION_MOVE)" yes
+expect "no maximize" "$(has _NET_WM_ACTION_MAXIMIZE)" no
+expect "no resize" "$(has _NET_WM_ACTION_RESIZE)" no
+expect "title" "$(xdotool getwindowname "$window")" "Umrechnungsprogramm"
+expect "icon of 32 x 32" "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (32 x 32)')" 1
+
+[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1

@@ -1,0 +1,132 @@
+#include "UmrUnit.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "conversion.h"
+#include "form_layout.h"
+#include "picture.h"
+#include "text_bridge.h"
+#include "ui_fonts.h"
+
+namespace umr::ui {
+namespace {
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QFont FontOf(FontKind kind, double scale) {
+  switch (kind) {
+    case FontKind::Window: return UiFont(UiFontSize::Small, false, scale);
+    case FontKind::Regular10: return UiFont(UiFontSize::Large, false, scale);
+    case FontKind::Bold8: return UiFont(UiFontSize::Small, true, scale);
+    case FontKind::Bold10: return UiFont(UiFontSize::Large, true, scale);
+  }
+  return {};
+}
+
+// The layout is designed for a window font 13 pixels high. On a screen
+// whose logical density makes the 8 pt font another height T', everything
+// is scaled once by T' / 13; where it still measures 13, nothing changes.
+double LayoutScaleForScreen(const QScreen* screen) {
+  const double density = screen != nullptr ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
+  const int line_height = QFontMetrics(FontOf(FontKind::Window, density)).height();
+  return line_height == kDesignLineHeight ? 1.0
+                                          : static_cast<double>(line_height) / kDesignLineHeight;
+}
+
+}  // namespace
+
+TUmrForm::TUmrForm(QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint) {
+  setObjectName("UmrForm");
+  setWindowTitle(Text(kWindowTitle));
+  setBackgroundRole(QPalette::Button);  // the button-face colour
+  setAutoFillBackground(true);
+  scale_ = LayoutScaleForScreen(QGuiApplication::primaryScreen());
+  setFont(FontOf(FontKind::Window, scale_));
+  BuildControls();
+  PlaceControls();
+  move(kWindowLeft, kWindowTop);  // the screen position is never scaled
+}
+
+void TUmrForm::BuildControls() {
+  const auto named = [](QWidget* control, std::string_view name) {
+    control->setObjectName(Text(name));
+  };
+  RGChoice = new TRadioGroup(this);
+  ESource = new TEdit(this);
+  EResult = new TEdit(this);
+  BtRechne = new TSpeedButton(this);
+  BtRechneBack = new TSpeedButton(this);
+  BtClose = new TBitBtn(Text(LayoutOf("BtClose").text), this);
+  Bevel1 = new TBevel(this);
+  BtInfo = new TBitBtn(Text(LayoutOf("BtInfo").text), this);
+  LWaehrungen = new TLabel(Text(LayoutOf("LWaehrungen").text), this);
+  LEinheiten = new TLabel(Text(LayoutOf("LEinheiten").text), this);
+  LA = new TLabel(FromEngine(PairTable[0].left_unit), this);
+  LB = new TLabel(FromEngine(PairTable[0].right_unit), this);
+  named(RGChoice, "RGChoice");
+  named(ESource, "ESource");
+  named(EResult, "EResult");
+  named(BtRechne, "BtRechne");
+  named(BtRechneBack, "BtRechneBack");
+  named(BtClose, "BtClose");
+  named(Bevel1, "Bevel1");
+  named(BtInfo, "BtInfo");
+  named(LWaehrungen, "LWaehrungen");
+  named(LEinheiten, "LEinheiten");
+  named(LA, "LA");
+  named(LB, "LB");
+
+  QStringList captions;
+  for (const ConversionPair& pair : PairTable) captions << FromEngine(pair.caption);
+  RGChoice->SetItems(captions);
+  RGChoice->SetColumns(kRadioColumns);
+  RGChoice->SetItemIndex(0);  // quietly: building the window is no click
+  RGChoice->setFocusPolicy(Qt::StrongFocus);
+
+  ESource->SetMaxLength(kEditMaxLength);
+  EResult->SetMaxLength(kEditMaxLength);
+}
+
+void TUmrForm::PlaceControls() {
+  const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
+  setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+
+  QWidget* tab_chain[5] = {};
+  for (const ControlLayout& layout : kControls) {
+    QWidget* control = findChild<QWidget*>(Text(layout.name), Qt::FindDirectChildrenOnly);
+    if (control == nullptr) continue;
+    control->setFont(FontOf(layout.font, scale_));
+    const QRect box(scaled(layout.left), scaled(layout.top), scaled(layout.width),
+                    scaled(layout.height));
+    switch (layout.kind) {
+      case ControlKind::Label:  // fits its text, keeping its left edge
+        control->move(box.topLeft());
+        break;
+      case ControlKind::Edit:  // its height follows its font
+        control->setGeometry(box.x(), box.y(), box.width(),
+                             static_cast<TEdit*>(control)->FittingHeight());
+        break;
+      default:
+        control->setGeometry(box);
+        break;
+    }
+    if (!layout.picture.empty()) {
+      const QPixmap picture = LoadTransparentPicture(Text(layout.picture));
+      if (auto* bit_btn = qobject_cast<TBitBtn*>(control)) bit_btn->SetGlyph(picture);
+      if (auto* speed = qobject_cast<TSpeedButton*>(control)) speed->SetGlyph(picture);
+    }
+    if (layout.tab_order >= 0) tab_chain[layout.tab_order] = control;
+  }
+  for (int i = 0; i + 1 < 5; ++i) setTabOrder(tab_chain[i], tab_chain[i + 1]);
+}
+
+}  // namespace umr::ui

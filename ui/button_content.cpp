@@ -1,0 +1,14 @@
+#include "button_content.h"
+
+namespace umr::ui {
+
+ButtonContentPlaces PlaceButtonContent(QSize content, QSize picture, QSize caption) {
+  const bool both = !picture.isEmpty() && caption.width() > 0;
+  const int spacing = both ? 4 : 0;
+  const int picture_width = picture.isEmpty() ? 0 : picture.width();
+  const int left = (content.width() - (picture_width + spacing + caption.width()) + 1) / 2;
+  return {QPoint(left, (content.height() - picture.height() + 1) / 2),
+          QPoint(left + picture_width + spacing, (content.height() - caption.height() + 1) / 2)};
+}
+
+}  // namespace umr::ui

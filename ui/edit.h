@@ -1,0 +1,37 @@
+// TEdit: a single-line text field. MaxLength limits only what the user types
+// or pastes; a text the program writes is shown whole, however long.
+// Its height follows its font: line height plus eight thin borders.
+#pragma once
+
+#include <QLineEdit>
+
+namespace umr::ui {
+
+class TEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TEdit(QWidget* parent = nullptr);
+
+  int MaxLength() const { return max_length_; }
+  void SetMaxLength(int length);
+
+  // Replaces the whole text, whatever its length.
+  void SetText(const QString& text);
+
+  // The font's line height plus 8 times the thin-border height (one pixel):
+  // 24 for a 16-pixel line.
+  int FittingHeight() const { return fontMetrics().height() + 8; }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  // QLineEdit cuts every text, also the program's, at its own limit; so that
+  // limit follows max(MaxLength, current length): a longer text stays whole
+  // and the user still cannot make a text longer than allowed.
+  void FollowLength();
+  int max_length_ = 32767;
+};
+
+}  // namespace umr::ui

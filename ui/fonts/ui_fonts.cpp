@@ -1,0 +1,131 @@
+#include "ui_fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#ifdef UMR_HAVE_CLASSIC_FONT
+// Registers the resource "umr_fonts" (ui/fonts/CMakeLists.txt). The build
+// already links its object file into every program that uses Umr::fonts;
+// calling it here as well keeps the files there even if that changes, and a
+// second registration of the same data is ignored. Q_INIT_RESOURCE must be
+// used outside any namespace.
+static void InitClassicFontResource() {
+  Q_INIT_RESOURCE(umr_fonts);
+}
+#endif
+
+namespace umr::ui {
+namespace {
+
+struct SizeFacts {
+  int line_height;       // classic strike: ascent + descent
+  int character_height;  // the point size in pixels at 96 dpi
+};
+
+// 8 pt and 10 pt at 96 pixels per inch are 10.7 and 13.3 px characters,
+// whole-pixel 11 and 13; the classic strikes for them are 13 and 16 px high.
+constexpr SizeFacts Facts(UiFontSize size) {
+  return size == UiFontSize::Small ? SizeFacts{13, 11} : SizeFacts{16, 13};
+}
+
+// Keeps the rounding to int defined for absurd scales; no screen draws
+// text anywhere near this high.
+constexpr double kMaxPixelSize = 4096.0;
+
+struct LoadedStrikes {
+  bool loaded = false;
+  std::set<int> regular;  // pixel heights registered as "MS Sans Serif"
+  std::set<int> bold;
+};
+
+LoadedStrikes& State() {
+  static LoadedStrikes state;
+  return state;
+}
+
+int ScaledPixels(int pixels, double scale) {
+  if (!std::isfinite(scale) || scale <= 0.0) scale = 1.0;
+  return static_cast<int>(std::lround(std::clamp(pixels * scale, 1.0, kMaxPixelSize)));
+}
+
+bool HaveStrike(int pixels) {
+  const LoadedStrikes& state = State();
+  return state.regular.count(pixels) != 0 && state.bold.count(pixels) != 0;
+}
+
+}  // namespace
+
+void LoadUiFonts() {
+  LoadedStrikes& state = State();
+  // QFontDatabase refuses fonts before the application exists; stay
+  // unloaded so that a call after it is created still works.
+  if (state.loaded || qGuiApp == nullptr) return;
+  state.loaded = true;
+#ifdef UMR_HAVE_CLASSIC_FONT
+  InitClassicFontResource();
+#endif
+  // The names scripts/prepare_font.py writes, one strike per file.
+  static const QRegularExpression kFileName(
+      QStringLiteral("^ms_sans_serif_(bold_)?([0-9]+)\\.ttf$"));
+  const QDir dir(QStringLiteral(":/fonts"));
+  const QString family = QString::fromLatin1(kClassicFontFamily);
+  for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+    const QRegularExpressionMatch match = kFileName.match(name);
+    if (!match.hasMatch()) continue;
+    const int id = QFontDatabase::addApplicationFont(dir.filePath(name));
+    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) continue;
+    const int pixels = match.captured(2).toInt();
+    (match.captured(1).isEmpty() ? state.regular : state.bold).insert(pixels);
+  }
+}
+
+bool ClassicFontBuiltIn() {
+#ifdef UMR_HAVE_CLASSIC_FONT
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool HaveClassicFont() {
+  return UsesClassicFont(1.0);
+}
+
+bool UsesClassicFont(double scale) {
+  return HaveStrike(ScaledPixels(Facts(UiFontSize::Small).line_height, scale)) &&
+         HaveStrike(ScaledPixels(Facts(UiFontSize::Large).line_height, scale));
+}
+
+QFont UiFont(UiFontSize size, bool bold, double scale) {
+  if (!UsesClassicFont(scale)) return FallbackUiFont(size, bold, scale);
+  QFont font(QString::fromLatin1(kClassicFontFamily));
+  // Qt snaps any pixel size of a bitmap family to the nearest strike;
+  // asking for the strike height itself makes the choice explicit.
+  font.setPixelSize(ScaledPixels(Facts(size).line_height, scale));
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  // Should a scalable font of the same name be installed, take the strikes.
+  // Font merging stays on, so a character the font lacks still shows.
+  font.setStyleStrategy(QFont::PreferBitmap);
+  return font;
+}
+
+QFont FallbackUiFont(UiFontSize size, bool bold, double scale) {
+  QFont font(FallbackFamily());
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(ScaledPixels(Facts(size).character_height, scale));
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  return font;
+}
+
+QString FallbackFamily() {
+  const QString liberation = QStringLiteral("Liberation Sans");
+  return QFontDatabase::hasFamily(liberation) ? liberation : QStringLiteral("DejaVu Sans");
+}
+
+}  // namespace umr::ui

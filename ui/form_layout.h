@@ -1,0 +1,66 @@
+// The main window's fixed layout: every control's kind, place, size, text,
+// font, picture and tab position, in pixels at 96 pixels per inch relative to
+// the client area. Label and edit sizes are what their texts and fonts make
+// of them at that density; the controls fit themselves.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace umr::ui {
+
+inline constexpr int kClientWidth = 458;
+inline constexpr int kClientHeight = 414;
+inline constexpr int kWindowLeft = 192;  // outer top-left corner on the screen
+inline constexpr int kWindowTop = 107;
+inline constexpr int kDesignLineHeight = 13;  // the 8 pt window font at 96 pixels per inch
+inline constexpr std::string_view kWindowTitle = "Umrechnungsprogramm";
+
+enum class ControlKind { RadioGroup, Edit, BitBtn, Label, SpeedButton, Bevel };
+
+// 8 pt is a character height of 11 pixels, 10 pt one of 13.
+enum class FontKind { Window /* 8 pt regular */, Regular10, Bold8, Bold10 };
+
+struct ControlLayout {
+  std::string_view name;
+  ControlKind kind;
+  int left, top, width, height;
+  std::string_view text;     // UTF-8; "&" marks an access key. The radio items
+                             // and the units of LA and LB come from PairTable.
+  FontKind font;
+  int tab_order;             // -1: not in the tab order
+  std::string_view picture;  // resource path, or empty
+};
+
+using K = ControlKind;
+using F = FontKind;
+
+// clang-format off
+inline constexpr std::array<ControlLayout, 12> kControls = {{
+  // name           kind            left  top  width height  text          font          tab  picture
+  {"RGChoice",     K::RadioGroup,    48,   40,  361,  177,  "",           F::Window,     0,  ""},
+  {"ESource",      K::Edit,          40,  288,  113,   24,  "",           F::Regular10,  1,  ""},
+  {"EResult",      K::Edit,         248,  288,  113,   24,  "",           F::Regular10,  2,  ""},
+  {"BtInfo",       K::BitBtn,        48,  376,   75,   25,  "&Info",      F::Window,     3,  ":/pictures/info.bmp"},
+  {"BtClose",      K::BitBtn,       320,  376,   89,   25,  "&Schließen", F::Window,     4,  ":/pictures/close.bmp"},
+  {"LEinheiten",   K::Label,         64,   24,   54,   13,  "Einheiten",  F::Bold8,     -1,  ""},
+  {"LWaehrungen",  K::Label,        240,   24,   66,   13,  "Währungen",  F::Bold8,     -1,  ""},
+  {"BtRechne",     K::SpeedButton,  200,  272,   28,   26,  "",           F::Window,    -1,  ":/pictures/rechne.bmp"},
+  {"LA",           K::Label,        160,  295,   13,   16,  "",           F::Bold10,    -1,  ""},
+  {"LB",           K::Label,        368,  295,   29,   16,  "",           F::Bold10,    -1,  ""},
+  {"BtRechneBack", K::SpeedButton,  200,  312,   28,   26,  "",           F::Window,    -1,  ":/pictures/rechne_back.bmp"},
+  {"Bevel1",       K::Bevel,          0,  360,  458,    1,  "",           F::Window,    -1,  ""},
+}};
+// clang-format on
+
+inline constexpr int kRadioColumns = 2;
+inline constexpr int kEditMaxLength = 15;
+
+constexpr const ControlLayout& LayoutOf(std::string_view name) {
+  for (const ControlLayout& control : kControls) {
+    if (control.name == name) return control;
+  }
+  throw "no such control";  // a compile-time error where used in constant expressions
+}
+
+}  // namespace umr::ui

@@ -1,0 +1,56 @@
+#include "label.h"
+
+#include <QEvent>
+#include <QFontInfo>
+#include <QPainter>
+
+#include "system_colours.h"
+
+namespace umr::ui {
+namespace {
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine |
+                           Qt::TextExpandTabs | Qt::TextShowMnemonic;
+
+// The classic desktop emboldens bitmap text by drawing it twice, one pixel
+// apart, and counts that pixel in the text's width.
+int BoldOverhang(const QFont& font) {
+  const QFontInfo info(font);
+  return info.bold() && info.family() == QLatin1String("MS Sans Serif") ? 1 : 0;
+}
+
+}  // namespace
+
+TLabel::TLabel(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  FitToText();
+}
+
+void TLabel::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  FitToText();
+  update();
+}
+
+QSize TLabel::sizeHint() const {
+  const QSize text = fontMetrics().size(kTextFlags, caption_);
+  return {text.width() + BoldOverhang(font()), fontMetrics().height()};
+}
+
+void TLabel::FitToText() { resize(sizeHint()); }
+
+void TLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), BtnFace(palette()));
+  painter.setPen(WindowText(palette()));
+  painter.drawText(rect(), kTextFlags, caption_);
+}
+
+void TLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) FitToText();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace umr::ui

@@ -1,0 +1,84 @@
+#include "radio_group.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "radio_arrangement.h"
+#include "system_colours.h"
+
+namespace umr::ui {
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QWidget(parent), exclusive_(new QButtonGroup(this)) {
+  exclusive_->setExclusive(true);
+  connect(exclusive_, &QButtonGroup::idToggled, this, &TRadioGroup::ItemToggled);
+}
+
+void TRadioGroup::ItemToggled(int id, bool checked) {
+  if (!checked || id == item_index_) return;
+  item_index_ = id;
+  emit Clicked();
+}
+
+void TRadioGroup::SetItems(const QStringList& captions) {
+  for (QRadioButton* item : items_) delete item;
+  items_.clear();
+  for (const QString& caption : captions) {
+    auto* item = new QRadioButton(caption, this);
+    exclusive_->addButton(item, static_cast<int>(items_.size()));
+    items_.push_back(item);
+  }
+  item_index_ = -1;
+  ArrangeItems();
+}
+
+void TRadioGroup::SetColumns(int columns) {
+  columns = std::clamp(columns, 1, 16);
+  if (columns == columns_) return;
+  columns_ = columns;
+  ArrangeItems();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index < -1 || index >= ItemCount()) return;
+  item_index_ = index;
+  if (index >= 0) {
+    items_[static_cast<std::size_t>(index)]->setChecked(true);
+  } else if (QAbstractButton* checked = exclusive_->checkedButton()) {
+    exclusive_->setExclusive(false);
+    checked->setChecked(false);
+    exclusive_->setExclusive(true);
+  }
+}
+
+void TRadioGroup::ArrangeItems() {
+  const std::vector<QRect> cells =
+      ArrangeRadioItems(ItemCount(), columns_, size(), fontMetrics().height());
+  for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->setGeometry(cells[i]);
+}
+
+// An etched frame: a line in the shadow colour with one in the highlight
+// colour a pixel right of and below it; the top edge at half the line
+// height, unbroken, as there is no caption.
+void TRadioGroup::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int top = fontMetrics().height() / 2;
+  const QRect highlight(QPoint(1, top), QPoint(width() - 1, height() - 1));
+  const QRect shadow(QPoint(0, top - 1), QPoint(width() - 2, height() - 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(BtnHighlight(palette()));
+  painter.drawRect(highlight.adjusted(0, 0, -1, -1));  // drawRect adds one pixel right and below
+  painter.setPen(BtnShadow(palette()));
+  painter.drawRect(shadow.adjusted(0, 0, -1, -1));
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent*) { ArrangeItems(); }
+
+void TRadioGroup::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) ArrangeItems();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace umr::ui
