@@ -124,6 +124,7 @@ void TUmrForm::PlaceControls() {
       if (auto* bit_btn = qobject_cast<TBitBtn*>(control)) bit_btn->SetGlyph(picture);
       if (auto* speed = qobject_cast<TSpeedButton*>(control)) speed->SetGlyph(picture);
     }
+    if (!layout.accessible_name.empty()) control->setAccessibleName(Text(layout.accessible_name));
     if (layout.tab_order >= 0) tab_chain[layout.tab_order] = control;
   }
   for (int i = 0; i + 1 < 5; ++i) setTabOrder(tab_chain[i], tab_chain[i + 1]);

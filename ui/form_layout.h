@@ -30,6 +30,8 @@ struct ControlLayout {
   FontKind font;
   int tab_order;             // -1: not in the tab order
   std::string_view picture;  // resource path, or empty
+  std::string_view accessible_name;  // what screen readers call it; labels
+                                     // are called by their captions
 };
 
 using K = ControlKind;
@@ -37,19 +39,19 @@ using F = FontKind;
 
 // clang-format off
 inline constexpr std::array<ControlLayout, 12> kControls = {{
-  // name           kind            left  top  width height  text          font          tab  picture
-  {"RGChoice",     K::RadioGroup,    48,   40,  361,  177,  "",           F::Window,     0,  ""},
-  {"ESource",      K::Edit,          40,  288,  113,   24,  "",           F::Regular10,  1,  ""},
-  {"EResult",      K::Edit,         248,  288,  113,   24,  "",           F::Regular10,  2,  ""},
-  {"BtInfo",       K::BitBtn,        48,  376,   75,   25,  "&Info",      F::Window,     3,  ":/pictures/info.bmp"},
-  {"BtClose",      K::BitBtn,       320,  376,   89,   25,  "&Schließen", F::Window,     4,  ":/pictures/close.bmp"},
-  {"LEinheiten",   K::Label,         64,   24,   54,   13,  "Einheiten",  F::Bold8,     -1,  ""},
-  {"LWaehrungen",  K::Label,        240,   24,   66,   13,  "Währungen",  F::Bold8,     -1,  ""},
-  {"BtRechne",     K::SpeedButton,  200,  272,   28,   26,  "",           F::Window,    -1,  ":/pictures/rechne.bmp"},
-  {"LA",           K::Label,        160,  295,   13,   16,  "",           F::Bold10,    -1,  ""},
-  {"LB",           K::Label,        368,  295,   29,   16,  "",           F::Bold10,    -1,  ""},
-  {"BtRechneBack", K::SpeedButton,  200,  312,   28,   26,  "",           F::Window,    -1,  ":/pictures/rechne_back.bmp"},
-  {"Bevel1",       K::Bevel,          0,  360,  458,    1,  "",           F::Window,    -1,  ""},
+  // name           kind            left  top  width height  text          font          tab  picture                        accessible name
+  {"RGChoice",     K::RadioGroup,    48,   40,  361,  177,  "",           F::Window,     0,  "",                            "Umrechnung"},
+  {"ESource",      K::Edit,          40,  288,  113,   24,  "",           F::Regular10,  1,  "",                            "Linker Wert"},
+  {"EResult",      K::Edit,         248,  288,  113,   24,  "",           F::Regular10,  2,  "",                            "Rechter Wert"},
+  {"BtInfo",       K::BitBtn,        48,  376,   75,   25,  "&Info",      F::Window,     3,  ":/pictures/info.bmp",         "Info"},
+  {"BtClose",      K::BitBtn,       320,  376,   89,   25,  "&Schließen", F::Window,     4,  ":/pictures/close.bmp",        "Schließen"},
+  {"LEinheiten",   K::Label,         64,   24,   54,   13,  "Einheiten",  F::Bold8,     -1,  "",                            "Einheiten"},
+  {"LWaehrungen",  K::Label,        240,   24,   66,   13,  "Währungen",  F::Bold8,     -1,  "",                            "Währungen"},
+  {"BtRechne",     K::SpeedButton,  200,  272,   28,   26,  "",           F::Window,    -1,  ":/pictures/rechne.bmp",       "Nach rechts umrechnen"},
+  {"LA",           K::Label,        160,  295,   13,   16,  "",           F::Bold10,    -1,  "",                            ""},
+  {"LB",           K::Label,        368,  295,   29,   16,  "",           F::Bold10,    -1,  "",                            ""},
+  {"BtRechneBack", K::SpeedButton,  200,  312,   28,   26,  "",           F::Window,    -1,  ":/pictures/rechne_back.bmp",  "Nach links umrechnen"},
+  {"Bevel1",       K::Bevel,          0,  360,  458,    1,  "",           F::Window,    -1,  "",                            "Trennlinie"},
 }};
 // clang-format on
 

@@ -39,7 +39,10 @@ QSize TLabel::sizeHint() const {
   return {text.width() + BoldOverhang(font()), fontMetrics().height()};
 }
 
-void TLabel::FitToText() { resize(sizeHint()); }
+void TLabel::FitToText() {
+  resize(sizeHint());
+  setAccessibleName(QString(caption_).remove(QLatin1Char('&')));
+}
 
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

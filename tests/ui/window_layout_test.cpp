@@ -1,6 +1,7 @@
 // The main window as laid out: every control's kind, place, size, text,
 // font and tab position, the radio cells, and the pixels the custom control
 // kinds draw.
+#include <QAccessible>
 #include <QApplication>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -29,6 +30,8 @@ class WindowLayoutTest : public QObject {
   void labelGrowsToTheRight();
   void typingStopsAtFifteenButProgramTextIsWhole();
   void buttonContentIsCentredAsOneGroup();
+  void accessibleNames_data();
+  void accessibleNames();
 
  private:
   std::unique_ptr<TUmrForm> form_;
@@ -276,6 +279,36 @@ void WindowLayoutTest::buttonContentIsCentredAsOneGroup() {
   const int m = (71 - (16 + 4 + caption.width()) + 1) / 2;
   QCOMPARE(info->PicturePlace(), QPoint(2 + m, 2 + (21 - 16 + 1) / 2));
   QCOMPARE(info->CaptionPlace(), QPoint(2 + m + 20, 2 + (21 - caption.height() + 1) / 2));
+}
+
+void WindowLayoutTest::accessibleNames_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("RGChoice") << "Umrechnung";
+  QTest::newRow("ESource") << "Linker Wert";
+  QTest::newRow("EResult") << "Rechter Wert";
+  QTest::newRow("BtInfo") << "Info";
+  QTest::newRow("BtClose") << "Schließen";
+  QTest::newRow("LEinheiten") << "Einheiten";
+  QTest::newRow("LWaehrungen") << "Währungen";
+  QTest::newRow("BtRechne") << "Nach rechts umrechnen";
+  QTest::newRow("LA") << "m";
+  QTest::newRow("LB") << "Inch";
+  QTest::newRow("BtRechneBack") << "Nach links umrechnen";
+  QTest::newRow("Bevel1") << "Trennlinie";
+}
+
+void WindowLayoutTest::accessibleNames() {
+  QFETCH(QString, name);
+  auto* control = form_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY(control != nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  // The radio items are called by their captions.
+  if (control == form_->RGChoice) {
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(form_->RGChoice->Item(7));
+    QCOMPARE(item->text(QAccessible::Name), QString("SFr - Lire"));
+  }
 }
 
 QTEST_MAIN(WindowLayoutTest)

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,13 @@ bool HaveClassicFont() {
 }
 
 bool UsesClassicFont(double scale) {
+  // The strikes are drawn one font pixel per device pixel; under high-DPI
+  // scaling (device pixel ratio 2) Qt would draw them at half size, spaced
+  // out. The scalable font keeps the text sharp and in proportion there.
+  if (qGuiApp != nullptr && QGuiApplication::primaryScreen() != nullptr &&
+      QGuiApplication::primaryScreen()->devicePixelRatio() != 1.0) {
+    return false;
+  }
   return HaveStrike(ScaledPixels(Facts(UiFontSize::Small).line_height, scale)) &&
          HaveStrike(ScaledPixels(Facts(UiFontSize::Large).line_height, scale));
 }

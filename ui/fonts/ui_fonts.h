@@ -37,7 +37,8 @@ bool HaveClassicFont();
 // 13, 16 and 20 px exist, so the classic font is used only where both
 // sizes land on one (scale about 1: 13/16 px; about 1.25, i.e. 120 dpi:
 // 16/20 px, the classic desktop's "large fonts"). Anywhere else both sizes
-// use the fallback, so that the window never mixes the two families.
+// use the fallback, so that the window never mixes the two families; so do
+// screens with a device pixel ratio other than 1.
 bool UsesClassicFont(double scale = 1.0);
 
 // The font for one size. scale is the screen's pixels per 96-dpi pixel; a
