@@ -51,11 +51,16 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 
 class Probe {
  public:
-  Probe(xcb_connection_t* conn, xcb_window_t root, pid_t pid) : conn_(conn), root_(root), pid_(pid) {
+  // Interns the atom before the launch; without a window manager it may
+  // not exist yet.
+  Probe(xcb_connection_t* conn, xcb_window_t root) : conn_(conn), root_(root) {
     Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 1, 11, "_NET_WM_PID"), nullptr));
-    pid_atom_ = atom ? atom->atom : XCB_ATOM_NONE;
+        xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, 11, "_NET_WM_PID"), nullptr));
+    if (atom) pid_atom_ = atom->atom;
   }
+
+  bool Ready() const { return pid_atom_ != XCB_ATOM_NONE; }
+  void Watch(pid_t pid) { pid_ = pid; }
 
   // The window of PROGRAM among `window` and its descendants: Qt (like most
   // toolkits) puts _NET_WM_PID on its top-level windows, and a window
@@ -101,7 +106,6 @@ class Probe {
 
  private:
   bool HasOurPid(xcb_window_t window) {
-    if (pid_atom_ == XCB_ATOM_NONE) return false;
     Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
         conn_, xcb_get_property(conn_, 0, window, pid_atom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 4) {
@@ -114,7 +118,7 @@ class Probe {
 
   xcb_connection_t* conn_;
   xcb_window_t root_;
-  pid_t pid_;
+  pid_t pid_ = 0;
   xcb_atom_t pid_atom_ = XCB_ATOM_NONE;
   xcb_window_t watched_ = XCB_WINDOW_NONE;
 };
@@ -188,6 +192,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  Probe probe(conn, root);
+  if (!probe.Ready()) {
+    std::fprintf(stderr, "startup_probe: cannot intern _NET_WM_PID\n");
+    return 1;
+  }
+
   const double start = NowMs();
   const pid_t pid = fork();
   if (pid < 0) {
@@ -201,7 +211,7 @@ int main(int argc, char** argv) {
     _exit(127);
   }
 
-  Probe probe(conn, root, pid);
+  probe.Watch(pid);
   double mapped = -1;
   while (mapped < 0) {
     while (xcb_generic_event_t* raw = xcb_poll_for_event(conn)) {

@@ -7,6 +7,7 @@
 
 #include "conversion.h"
 #include "form_layout.h"
+#include "message_box.h"
 #include "picture.h"
 #include "text_bridge.h"
 #include "ui_fonts.h"
@@ -53,6 +54,7 @@ TUmrForm::TUmrForm(QWidget* parent)
   setFont(FontOf(FontKind::Window, scale_));
   BuildControls();
   PlaceControls();
+  ConnectHandlers();
   move(kWindowLeft, kWindowTop);  // the screen position is never scaled
 }
 
@@ -128,6 +130,51 @@ void TUmrForm::PlaceControls() {
     if (layout.tab_order >= 0) tab_chain[layout.tab_order] = control;
   }
   for (int i = 0; i + 1 < 5; ++i) setTabOrder(tab_chain[i], tab_chain[i + 1]);
+}
+
+void TUmrForm::ConnectHandlers() {
+  connect(RGChoice, &TRadioGroup::Clicked, this, [this] { RGChoiceClick(RGChoice); });
+  connect(BtRechne, &TSpeedButton::clicked, this, [this] { BtRechneClick(BtRechne); });
+  connect(BtRechneBack, &TSpeedButton::clicked, this, [this] { BtRechneBackClick(BtRechneBack); });
+  connect(BtInfo, &TBitBtn::clicked, this, [this] { BtInfoClick(BtInfo); });
+  connect(BtClose, &TBitBtn::clicked, this, [this] { BtCloseClick(BtClose); });
+}
+
+void TUmrForm::RGChoiceClick(QObject*) {
+  const int row = RGChoice->ItemIndex();
+  if (row < 0 || row >= static_cast<int>(PairTable.size())) return;
+  const ConversionPair& pair = PairTable[static_cast<std::size_t>(row)];
+  LA->SetCaption(FromEngine(pair.left_unit));
+  LB->SetCaption(FromEngine(pair.right_unit));
+}
+
+void TUmrForm::BtRechneClick(QObject*) { Convert(ESource, false, EResult); }
+
+void TUmrForm::BtRechneBackClick(QObject*) { Convert(EResult, true, ESource); }
+
+void TUmrForm::Convert(TEdit* source, bool back, TEdit* target) {
+  const int row = RGChoice->ItemIndex();
+  if (row < 0 || row >= static_cast<int>(PairTable.size())) return;
+  const ConversionPair& pair = PairTable[static_cast<std::size_t>(row)];
+  const Cp1252Text text = ToEngine(source->text());
+  // The error box is modal: Rechne returns, and the target is written (with
+  // the empty text), only after the user has closed it.
+  const NumberText result =
+      Rechne(text.Bytes(), back ? pair.back : pair.forward, [&text](std::string_view message) {
+        ShowMessageBox(MessageBoxKind::Error, FromEngine(text, message));
+      });
+  target->SetText(FromEngine(result.View()));
+}
+
+void TUmrForm::BtInfoClick(QObject*) {
+  ShowMessageBox(MessageBoxKind::Information, InformationText());
+}
+
+void TUmrForm::BtCloseClick(QObject*) { close(); }
+
+QString TUmrForm::InformationText() {
+  return QStringLiteral("Umrechnungsprogramm, vom Team des Umrechnungsprogramms\r\n"
+                        "Copyright \u00A9 " UMR_COPYRIGHT_YEAR " Das Umrechnungsprogramm-Team\r\n" UMR_HOMEPAGE_URL);
 }
 
 }  // namespace umr::ui

@@ -35,7 +35,22 @@ class TUmrForm : public QWidget {
   // The factor the layout was scaled by for this screen (1 at 96 dpi).
   double LayoutScale() const { return scale_; }
 
+  // The event handlers; each ignores the control that raised it.
+  void RGChoiceClick(QObject* sender);
+  void BtRechneClick(QObject* sender);
+  void BtRechneBackClick(QObject* sender);
+  void BtInfoClick(QObject* sender);
+  void BtCloseClick(QObject* sender);
+
+  // The three lines of the information box, separated by CR LF.
+  static QString InformationText();
+
  private:
+  // Converts the whole text of source with the selected pair's code (back
+  // or forward) and writes the result, or the empty text after an error box,
+  // into target.
+  void Convert(TEdit* source, bool back, TEdit* target);
+  void ConnectHandlers();
   void BuildControls();
   void PlaceControls();
   double scale_ = 1.0;

@@ -18,7 +18,6 @@ int main(int argc, char** argv) {
   int qt_argc = argc > 0 ? 1 : 0;
   QApplication app(qt_argc, argv);
   QApplication::setApplicationName(QStringLiteral("Umrechnungsprogramm"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Umrechnungsprogramm"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.ico")));
   umr::ui::LoadUiFonts();

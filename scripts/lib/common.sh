@@ -32,16 +32,17 @@ ensure_packages() {
 }
 
 # What building the programs needs: the compiler, CLI11 for umrechnen, Qt 6
-# Widgets for the window, and Wine's bitmap "MS Sans Serif" with fontTools to
+# Widgets for the window (its private headers for the desktop's message-box
+# font, xcb for a window state Qt does not set), and Wine's bitmap "MS Sans Serif" with fontTools to
 # prepare it (without them the window falls back to a scalable font).
-UMR_BUILD_PACKAGES=(g++ make cmake libcli11-dev qt6-base-dev fonts-wine python3-fonttools
-                    fonts-dejavu-core)
+UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-base-private-dev
+                    libxcb1-dev fonts-wine python3-fonttools fonts-dejavu-core)
 # What the tests need on top: GoogleTest, the locales they switch between,
 # clang with libFuzzer for the fuzz run, and a private X server with a window
 # manager and its tools for the window tests.
 UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev
                    xvfb openbox xdotool x11-utils)
-UMR_BENCH_PACKAGES=(libbenchmark-dev)
+UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils)
 UMR_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 
 umr_jobs() { nproc 2>/dev/null || echo 2; }

@@ -1,0 +1,146 @@
+#include "message_box_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <qpa/qplatformtheme.h>
+#include <private/qguiapplication_p.h>
+
+#include "system_colours.h"
+
+namespace umr::ui {
+namespace {
+
+QString Title(MessageBoxKind kind) {
+  return kind == MessageBoxKind::Error ? QStringLiteral("Fehler") : QStringLiteral("Information");
+}
+
+QStyle::StandardPixmap IconOf(MessageBoxKind kind) {
+  return kind == MessageBoxKind::Error ? QStyle::SP_MessageBoxCritical
+                                       : QStyle::SP_MessageBoxInformation;
+}
+
+int WrapWidth() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->geometry().width() / 2 : 512;
+}
+
+// Takes Enter and Esc on to the dialog, which alone decides on them: a
+// push button would take Enter with Shift or Ctrl held as well.
+class OkPushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+        event->ignore();
+        return;
+      default:
+        QPushButton::keyPressEvent(event);
+    }
+  }
+};
+
+// The text: it cannot be focused, selected or copied; screen readers read
+// it as shown.
+class BoxTextLabel : public QLabel {
+ public:
+  BoxTextLabel(const BoxText& text, QWidget* parent)
+      : QLabel(text.ShownText(), parent), text_(text) {
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(WindowText(palette()));
+    text_.Draw(painter, QPoint(0, 0));
+  }
+
+ private:
+  const BoxText& text_;
+};
+
+}  // namespace
+
+QFont MessageBoxFont() {
+  if (const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme()) {
+    if (const QFont* font = theme->font(QPlatformTheme::MessageBoxFont)) return *font;
+  }
+  return QApplication::font();
+}
+
+MessageBoxDialog::MessageBoxDialog(MessageBoxKind kind, const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      text_(text, MessageBoxFont(), WrapWidth(),
+            8 * MeasureBoxUnits(QFontMetrics(MessageBoxFont())).char_width) {
+  const QFont font = MessageBoxFont();
+  setFont(font);
+  setWindowTitle(Title(kind));
+  // No icon in the title bar: a transparent one stands in for the program's.
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  setWindowIcon(QIcon(blank));
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+
+  const QFontMetrics metrics(font);
+  geometry_ = LayOutMessageBox(MeasureBoxUnits(metrics), text_.Size(),
+                               metrics.horizontalAdvance(QStringLiteral("OK")));
+  setFixedSize(geometry_.client);
+  icon_ = style()->standardIcon(IconOf(kind), nullptr, this).pixmap(QSize(kIconSize, kIconSize));
+
+  label_ = new BoxTextLabel(text_, this);
+  label_->setGeometry(geometry_.text);
+  label_->setAccessibleName(text_.ShownText());
+
+  ok_ = new OkPushButton(QStringLiteral("OK"), this);
+  ok_->setGeometry(geometry_.button);
+  ok_->setDefault(true);
+  ok_->setAutoDefault(true);
+  ok_->setFocus();
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void MessageBoxDialog::PlaceOnScreen(QSize frame_extra, const QRect& active_window) {
+  QList<QRect> monitors;
+  int primary = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen == QGuiApplication::primaryScreen()) primary = static_cast<int>(monitors.size());
+    monitors.append(screen->geometry());
+  }
+  move(PlaceMessageBox(geometry_.client + frame_extra, monitors, primary, active_window));
+}
+
+// Enter and Esc without Shift, Ctrl or Alt end the box as OK; with any of
+// them they do nothing.
+void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) accept();
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void MessageBoxDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(geometry_.icon.topLeft(), icon_);
+}
+
+}  // namespace umr::ui

@@ -1,0 +1,47 @@
+// The dialog behind ShowMessageBox: the kind's title and icon, the text,
+// and one OK button that is both the default and the cancel button.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QPixmap>
+
+#include "box_text.h"
+#include "message_box.h"
+#include "message_box_layout.h"
+
+class QPushButton;
+
+namespace umr::ui {
+
+// The desktop's message-box font where the platform theme names one, else
+// the toolkit's default font.
+QFont MessageBoxFont();
+
+class MessageBoxDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  MessageBoxDialog(MessageBoxKind kind, const QString& text, QWidget* parent);
+
+  const MessageBoxGeometry& Geometry() const { return geometry_; }
+  const BoxText& Text() const { return text_; }
+  QPushButton* OkButton() const { return ok_; }
+  QWidget* TextLabel() const { return label_; }
+
+  // Moves the box to its place for an outer size of client plus frame.
+  void PlaceOnScreen(QSize frame_extra, const QRect& active_window);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  BoxText text_;
+  MessageBoxGeometry geometry_;
+  QPixmap icon_;
+  QWidget* label_;
+  QPushButton* ok_;
+};
+
+}  // namespace umr::ui

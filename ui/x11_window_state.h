@@ -1,0 +1,13 @@
+// Window states the toolkit does not set by itself on X11.
+#pragma once
+
+class QWidget;
+
+namespace umr::ui {
+
+// Marks a top-level window, before it is shown, as one the taskbar and
+// pager leave out (_NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER). Does
+// nothing on other platforms.
+void SkipTaskbar(QWidget& window);
+
+}  // namespace umr::ui
