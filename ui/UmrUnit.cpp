@@ -55,6 +55,10 @@ TUmrForm::TUmrForm(QWidget* parent)
   BuildControls();
   PlaceControls();
   ConnectHandlers();
+  keyboard_ = new KeyboardNavigation(RGChoice, {RGChoice, ESource, EResult, BtInfo, BtClose},
+                                     BtInfo, BtClose, this);
+  // At start the group as a whole has the focus, not one of its items.
+  RGChoice->setFocus(Qt::OtherFocusReason);
   move(kWindowLeft, kWindowTop);  // the screen position is never scaled
 }
 
@@ -138,6 +142,11 @@ void TUmrForm::ConnectHandlers() {
   connect(BtRechneBack, &TSpeedButton::clicked, this, [this] { BtRechneBackClick(BtRechneBack); });
   connect(BtInfo, &TBitBtn::clicked, this, [this] { BtInfoClick(BtInfo); });
   connect(BtClose, &TBitBtn::clicked, this, [this] { BtCloseClick(BtClose); });
+}
+
+bool TUmrForm::focusNextPrevChild(bool next) {
+  keyboard_->MoveTab(next);
+  return true;
 }
 
 void TUmrForm::RGChoiceClick(QObject*) {

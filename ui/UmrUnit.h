@@ -6,6 +6,7 @@
 #include "bevel.h"
 #include "bit_btn.h"
 #include "edit.h"
+#include "keyboard_navigation.h"
 #include "label.h"
 #include "radio_group.h"
 #include "speed_button.h"
@@ -51,9 +52,11 @@ class TUmrForm : public QWidget {
   // into target.
   void Convert(TEdit* source, bool back, TEdit* target);
   void ConnectHandlers();
+  bool focusNextPrevChild(bool next) override;
   void BuildControls();
   void PlaceControls();
   double scale_ = 1.0;
+  KeyboardNavigation* keyboard_ = nullptr;
 };
 
 }  // namespace umr::ui

@@ -1,10 +1,11 @@
-// The window program: arithmetic mode and decimal separator first, then the
-// application and its one main window, then the event loop.
-#include <QApplication>
+// The window program. Start-up order: the arithmetic mode and the decimal
+// separator first, then the application, then the main window, shown and
+// focused, then the event loop. Every ordinary end returns 0.
 #include <QIcon>
 #include <QStyleFactory>
 
 #include "UmrUnit.h"
+#include "application.h"
 #include "fpu_mode.h"
 #include "number_text.h"
 #include "ui_fonts.h"
@@ -13,16 +14,19 @@ int main(int argc, char** argv) {
   umr::SetEngineArithmeticMode();
   umr::RefreshNumberSettings();
 
-  // Only the program's name reaches Qt: the program takes no command line,
+  // Only the program's name reaches Qt: the program reads no command line,
   // not even the toolkit's own options.
-  int qt_argc = argc > 0 ? 1 : 0;
-  QApplication app(qt_argc, argv);
+  char program_name[] = "umrechnungsprogramm";
+  char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : program_name, nullptr};
+  int qt_argc = 1;
+  umr::ui::UmrApplication app(qt_argc, qt_argv);
   QApplication::setApplicationName(QStringLiteral("Umrechnungsprogramm"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.ico")));
+  app.EndOnTerminationSignals();
   umr::ui::LoadUiFonts();
 
-  umr::ui::TUmrForm form;
+  umr::ui::TUmrForm form;  // UmrForm, the main window
   form.show();
-  return app.exec();
+  return QApplication::exec();
 }

@@ -10,6 +10,19 @@
 #include "system_colours.h"
 
 namespace umr::ui {
+namespace {
+
+// A radio item answers to the mouse in its whole cell, not only on its
+// circle and caption.
+class RadioItem : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QWidget(parent), exclusive_(new QButtonGroup(this)) {
   exclusive_->setExclusive(true);
@@ -26,7 +39,7 @@ void TRadioGroup::SetItems(const QStringList& captions) {
   for (QRadioButton* item : items_) delete item;
   items_.clear();
   for (const QString& caption : captions) {
-    auto* item = new QRadioButton(caption, this);
+    auto* item = new RadioItem(caption, this);
     exclusive_->addButton(item, static_cast<int>(items_.size()));
     items_.push_back(item);
   }

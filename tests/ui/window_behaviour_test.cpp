@@ -1,0 +1,489 @@
+// How the window behaves: start state, pair selection, conversions and the
+// error path, the tab cycle, arrow keys, access keys, keys that do nothing,
+// closing, and failures escaping a handler.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "UmrUnit.h"
+#include "application.h"
+#include "message_box_dialog.h"
+#include "conversion.h"
+#include "ui_fonts.h"
+
+using namespace umr::ui;
+
+namespace {
+
+struct SeenBox {
+  QString title;
+  QString text;
+};
+
+MessageBoxDialog* OpenBox() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<MessageBoxDialog*>(w); box != nullptr && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class WindowBehaviourTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void startState();
+  void tabCycle_data();
+  void tabCycle();
+  void arrowKeysFromTheStart_data();
+  void arrowKeysFromTheStart();
+  void arrowKeysStepThroughItemsInItemOrder_data();
+  void arrowKeysStepThroughItemsInItemOrder();
+  void clickingAnItemSelectsItOnce();
+  void pressReleasedOutsideOnlyMovesTheFocus();
+  void conversionsBothWays();
+  void errorPathEmptiesTheTargetAfterTheBoxHasGone();
+  void programWrittenResultIsWholeAndReadWhole();
+  void arrowButtonsNeverTakeTheFocus();
+  void accessKeys_data();
+  void accessKeys();
+  void keysThatDoNothing_data();
+  void keysThatDoNothing();
+  void enterAndSpaceOnTheFocusedButtons_data();
+  void enterAndSpaceOnTheFocusedButtons();
+  void editFieldsSelectAllUnlessClicked();
+  void closingRoutes_data();
+  void closingRoutes();
+  void informationTextHasThreeLines();
+  void failureInAHandlerIsShownAndTheProgramGoesOn();
+
+ private:
+  void ClickOn(QWidget* control, QPoint at = {});
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Runs action; a box that opens meanwhile is recorded and closed by Enter.
+  std::optional<SeenBox> WithBox(const std::function<void()>& action,
+                                 const std::function<void()>& while_open = {});
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+
+  std::unique_ptr<TUmrForm> form_;
+  std::unique_ptr<QSignalSpy> clicks_;
+};
+
+void WindowBehaviourTest::initTestCase() {
+  QApplication::setStyle(QStyleFactory::create("Windows"));
+  LoadUiFonts();
+  umr::SetDecimalSeparator('.');
+}
+
+void WindowBehaviourTest::init() {
+  form_ = std::make_unique<TUmrForm>();
+  clicks_ = std::make_unique<QSignalSpy>(form_->RGChoice, &TRadioGroup::Clicked);
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void WindowBehaviourTest::cleanup() {
+  clicks_.reset();
+  form_.reset();
+}
+
+void WindowBehaviourTest::ClickOn(QWidget* control, QPoint at) {
+  // Through the window, as a real click is routed (and blocked by a modal box).
+  const QPoint local = at.isNull() ? control->rect().center() : at;
+  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, control->mapTo(form_.get(), local));
+}
+
+void WindowBehaviourTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(form_->windowHandle(), key, modifiers);
+}
+
+std::optional<SeenBox> WindowBehaviourTest::WithBox(const std::function<void()>& action,
+                                                    const std::function<void()>& while_open) {
+  std::optional<SeenBox> seen;
+  QTimer poll;
+  poll.setInterval(10);
+  connect(&poll, &QTimer::timeout, [&] {
+    MessageBoxDialog* box = OpenBox();
+    if (box == nullptr || seen) return;
+    seen = SeenBox{box->windowTitle(), box->Text().ShownText()};
+    if (while_open) while_open();
+    QTest::keyClick(box->OkButton(), Qt::Key_Return);
+  });
+  poll.start();
+  action();
+  // Boxes opened by access keys come a moment later (animated click).
+  for (int i = 0; i < 40 && !seen; ++i) QTest::qWait(10);
+  poll.stop();
+  return seen;
+}
+
+void WindowBehaviourTest::startState() {
+  QCOMPARE(form_->RGChoice->ItemIndex(), 0);
+  QCOMPARE(form_->LA->Caption(), QString("m"));
+  QCOMPARE(form_->LB->Caption(), QString("Inch"));
+  QVERIFY(form_->ESource->text().isEmpty());
+  QVERIFY(form_->EResult->text().isEmpty());
+  QCOMPARE(Focus(), form_->RGChoice);
+  QCOMPARE(clicks_->count(), 0);
+}
+
+void WindowBehaviourTest::tabCycle_data() {
+  QTest::addColumn<bool>("forward");
+  QTest::addColumn<QStringList>("stops");
+  QTest::newRow("Tab") << true
+                       << QStringList{"item 0", "ESource", "EResult", "BtInfo", "BtClose", "RGChoice"};
+  QTest::newRow("Shift+Tab") << false
+                             << QStringList{"BtClose", "BtInfo", "EResult", "ESource", "item 0", "RGChoice"};
+}
+
+void WindowBehaviourTest::tabCycle() {
+  QFETCH(bool, forward);
+  QFETCH(QStringList, stops);
+  for (const QString& stop : stops) {
+    PressKey(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QWidget* expected = stop == "item 0" ? form_->RGChoice->Item(0)
+                                         : form_->findChild<QWidget*>(stop);
+    QCOMPARE(Focus(), expected);
+  }
+  QCOMPARE(clicks_->count(), 0);  // tabbing into the group selects nothing
+}
+
+void WindowBehaviourTest::arrowKeysFromTheStart_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("Down") << int(Qt::Key_Down) << "ESource";
+  QTest::newRow("Right") << int(Qt::Key_Right) << "ESource";
+  QTest::newRow("Up") << int(Qt::Key_Up) << "BtClose";
+  QTest::newRow("Left") << int(Qt::Key_Left) << "BtClose";
+}
+
+void WindowBehaviourTest::arrowKeysFromTheStart() {
+  QFETCH(int, key);
+  QFETCH(QString, focus);
+  PressKey(Qt::Key(key));
+  QCOMPARE(Focus(), form_->findChild<QWidget*>(focus));
+  QCOMPARE(form_->RGChoice->ItemIndex(), 0);
+  // From the buttons the sequence goes on, wrapping to the group as a whole.
+  if (focus == "BtClose") {
+    PressKey(Qt::Key_Down);
+    QCOMPARE(Focus(), form_->RGChoice);
+  }
+}
+
+void WindowBehaviourTest::arrowKeysStepThroughItemsInItemOrder_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<QString>("left");
+  QTest::addColumn<QString>("right");
+  QTest::newRow("Down from 7 wraps to 0") << 7 << int(Qt::Key_Down) << 0 << "m" << "Inch";
+  QTest::newRow("Left from 0 wraps to 7") << 0 << int(Qt::Key_Left) << 7 << "SFr" << "Lire";
+  QTest::newRow("Right from 0 goes below") << 0 << int(Qt::Key_Right) << 1 << "km" << "M";
+  QTest::newRow("Down from 3 to the next column") << 3 << int(Qt::Key_Down) << 4 << "SFr" << "Euro";
+  QTest::newRow("Up from 4 back") << 4 << int(Qt::Key_Up) << 3 << "°C" << "K";
+}
+
+void WindowBehaviourTest::arrowKeysStepThroughItemsInItemOrder() {
+  QFETCH(int, from);
+  QFETCH(int, key);
+  QFETCH(int, to);
+  QFETCH(QString, left);
+  QFETCH(QString, right);
+  ClickOn(form_->RGChoice->Item(from));
+  const int before = static_cast<int>(clicks_->count());
+  PressKey(Qt::Key(key));
+  QCOMPARE(Focus(), form_->RGChoice->Item(to));
+  QCOMPARE(form_->RGChoice->ItemIndex(), to);
+  QCOMPARE(clicks_->count(), before + 1);
+  QCOMPARE(form_->LA->Caption(), left);
+  QCOMPARE(form_->LB->Caption(), right);
+}
+
+void WindowBehaviourTest::clickingAnItemSelectsItOnce() {
+  form_->ESource->SetText("12");
+  form_->EResult->SetText("34");
+  ClickOn(form_->RGChoice->Item(4));
+  QCOMPARE(form_->RGChoice->ItemIndex(), 4);
+  QCOMPARE(form_->LA->Caption(), QString("SFr"));
+  QCOMPARE(form_->LB->Caption(), QString("Euro"));
+  QCOMPARE(form_->ESource->text(), QString("12"));
+  QCOMPARE(form_->EResult->text(), QString("34"));
+  QCOMPARE(clicks_->count(), 1);
+  ClickOn(form_->RGChoice->Item(4));
+  QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {},
+                     form_->RGChoice->Item(4)->mapTo(form_.get(), QPoint(20, 20)));
+  PressKey(Qt::Key_Space);
+  ClickOn(form_->RGChoice, QPoint(2, 100));  // the frame
+  QCOMPARE(clicks_->count(), 1);
+  QCOMPARE(form_->RGChoice->ItemIndex(), 4);
+}
+
+void WindowBehaviourTest::pressReleasedOutsideOnlyMovesTheFocus() {
+  QRadioButton* item = form_->RGChoice->Item(5);
+  const QPoint on_item = item->mapTo(form_.get(), item->rect().center());
+  QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, on_item);
+  QTest::mouseMove(form_->windowHandle(), QPoint(5, 400));
+  QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, {}, QPoint(5, 400));
+  QCOMPARE(Focus(), item);
+  QCOMPARE(form_->RGChoice->ItemIndex(), 0);
+  QCOMPARE(form_->LA->Caption(), QString("m"));
+  QCOMPARE(clicks_->count(), 0);
+  PressKey(Qt::Key_Space);
+  QCOMPARE(form_->RGChoice->ItemIndex(), 5);
+  QCOMPARE(form_->LB->Caption(), QString("$"));
+  QCOMPARE(clicks_->count(), 1);
+}
+
+void WindowBehaviourTest::conversionsBothWays() {
+  ClickOn(form_->RGChoice->Item(2));  // Celsius - Fahrenheit
+  form_->ESource->SetText("100");
+  ClickOn(form_->BtRechne);
+  QCOMPARE(form_->EResult->text(), QString("212"));
+  form_->EResult->SetText("212");
+  form_->ESource->SetText("");
+  ClickOn(form_->BtRechneBack);
+  QCOMPARE(form_->ESource->text(), QString("100"));
+  QCOMPARE(form_->EResult->text(), QString("212"));  // the source is never changed
+}
+
+void WindowBehaviourTest::errorPathEmptiesTheTargetAfterTheBoxHasGone() {
+  ClickOn(form_->ESource);
+  QTest::keyClicks(form_->ESource, "abc");
+  form_->EResult->SetText("alt");
+  QString result_while_open;
+  const auto box = WithBox([&] { ClickOn(form_->BtRechne); },
+                           [&] { result_while_open = form_->EResult->text(); });
+  QVERIFY(box.has_value());
+  QCOMPARE(box->title, QString("Fehler"));
+  QCOMPARE(box->text, QString("Wert \"abc\" kann nicht umgewandelt werden!"));
+  QCOMPARE(result_while_open, QString("alt"));
+  QCOMPARE(form_->EResult->text(), QString());
+  QCOMPARE(form_->ESource->text(), QString("abc"));
+  QCOMPARE(form_->RGChoice->ItemIndex(), 0);
+  QCOMPARE(form_->LA->Caption(), QString("m"));
+  QTRY_COMPARE(Focus(), form_->ESource);
+
+  // The empty text fails as well and empties the target.
+  form_->ESource->SetText("");
+  form_->EResult->SetText("alt");
+  const auto empty = WithBox([&] { ClickOn(form_->BtRechne); });
+  QVERIFY(empty.has_value());
+  QCOMPARE(empty->text, QString("Wert \"\" kann nicht umgewandelt werden!"));
+  QCOMPARE(form_->EResult->text(), QString());
+}
+
+void WindowBehaviourTest::programWrittenResultIsWholeAndReadWhole() {
+  ClickOn(form_->RGChoice->Item(7));  // SFr - Lire
+  form_->ESource->SetText("1e300");
+  ClickOn(form_->BtRechne);
+  QCOMPARE(form_->EResult->text(), QString("1.29032258064516E303"));
+  // The left arrow reads all 20 characters back.
+  const umr::NumberText back =
+      umr::Rechne("1.29032258064516E303", 13, [](std::string_view) {});
+  ClickOn(form_->BtRechneBack);
+  QCOMPARE(form_->ESource->text(), QString::fromLatin1(back.View().data(), back.View().size()));
+}
+
+void WindowBehaviourTest::arrowButtonsNeverTakeTheFocus() {
+  ClickOn(form_->EResult);
+  form_->ESource->SetText("1");
+  ClickOn(form_->BtRechne);
+  QCOMPARE(Focus(), form_->EResult);
+  ClickOn(form_->BtRechneBack);
+  QCOMPARE(Focus(), form_->EResult);
+  // Pressed on an arrow and released outside it converts nothing.
+  form_->EResult->SetText("");
+  const QPoint on_button = form_->BtRechne->mapTo(form_.get(), QPoint(10, 10));
+  QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, on_button);
+  QTest::mouseMove(form_->windowHandle(), QPoint(5, 250));
+  QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, {}, QPoint(5, 250));
+  QCOMPARE(form_->EResult->text(), QString());
+}
+
+void WindowBehaviourTest::accessKeys_data() {
+  QTest::addColumn<QString>("focus");  // "item 0" for the selected item
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("effect");  // "info", "close" or the typed text
+  QTest::newRow("Alt+I in an edit field") << "ESource" << int(Qt::Key_I) << int(Qt::AltModifier) << "info";
+  QTest::newRow("I in an edit field is typed") << "ESource" << int(Qt::Key_I) << 0 << "i";
+  QTest::newRow("S in an edit field is typed") << "EResult" << int(Qt::Key_S) << 0 << "s";
+  QTest::newRow("I on the group") << "RGChoice" << int(Qt::Key_I) << 0 << "info";
+  QTest::newRow("I on an item") << "item 0" << int(Qt::Key_I) << 0 << "info";
+  QTest::newRow("Alt+S in an edit field") << "EResult" << int(Qt::Key_S) << int(Qt::AltModifier) << "close";
+  QTest::newRow("S on the group") << "RGChoice" << int(Qt::Key_S) << 0 << "close";
+  QTest::newRow("S on an item") << "item 0" << int(Qt::Key_S) << 0 << "close";
+  QTest::newRow("S on BtInfo") << "BtInfo" << int(Qt::Key_S) << 0 << "close";
+}
+
+void WindowBehaviourTest::accessKeys() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, effect);
+  QWidget* target = focus == "item 0" ? form_->RGChoice->Item(0) : form_->findChild<QWidget*>(focus);
+  target->setFocus(Qt::OtherFocusReason);
+  const auto box = WithBox([&] { PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
+  if (effect == "info") {
+    QVERIFY(box.has_value());
+    QCOMPARE(box->title, QString("Information"));
+    QVERIFY(form_->isVisible());
+  } else if (effect == "close") {
+    QVERIFY(!box.has_value());
+    QTRY_VERIFY(!form_->isVisible());
+  } else {
+    QVERIFY(!box.has_value());
+    QVERIFY(form_->isVisible());
+    QCOMPARE(qobject_cast<QLineEdit*>(target)->text(), effect);
+  }
+}
+
+void WindowBehaviourTest::keysThatDoNothing_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  const QStringList places = {"RGChoice", "item 0", "ESource", "EResult"};
+  for (const QString& place : places) {
+    QTest::addRow("Enter on %s", qPrintable(place)) << place << int(Qt::Key_Return) << 0;
+    QTest::addRow("Esc on %s", qPrintable(place)) << place << int(Qt::Key_Escape) << 0;
+    QTest::addRow("F1 on %s", qPrintable(place)) << place << int(Qt::Key_F1) << 0;
+    QTest::addRow("Ctrl+Tab on %s", qPrintable(place)) << place << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+  }
+  QTest::newRow("Esc on BtInfo") << "BtInfo" << int(Qt::Key_Escape) << 0;
+  QTest::newRow("Shift+Enter on BtClose") << "BtClose" << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+}
+
+void WindowBehaviourTest::keysThatDoNothing() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  form_->ESource->SetText("1");
+  QWidget* target = focus == "item 0" ? form_->RGChoice->Item(0) : form_->findChild<QWidget*>(focus);
+  target->setFocus(Qt::OtherFocusReason);
+  const auto box = WithBox([&] { PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
+  QVERIFY(!box.has_value());
+  QVERIFY(form_->isVisible());
+  QCOMPARE(Focus(), target);
+  QCOMPARE(form_->ESource->text(), QString("1"));
+  QCOMPARE(form_->EResult->text(), QString());
+  QCOMPARE(form_->RGChoice->ItemIndex(), 0);
+}
+
+void WindowBehaviourTest::enterAndSpaceOnTheFocusedButtons_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Enter on BtInfo") << "BtInfo" << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter on BtInfo") << "BtInfo" << int(Qt::Key_Enter);
+  QTest::newRow("Space on BtInfo") << "BtInfo" << int(Qt::Key_Space);
+  QTest::newRow("Enter on BtClose") << "BtClose" << int(Qt::Key_Return);
+  QTest::newRow("Space on BtClose") << "BtClose" << int(Qt::Key_Space);
+}
+
+void WindowBehaviourTest::enterAndSpaceOnTheFocusedButtons() {
+  QFETCH(QString, button);
+  QFETCH(int, key);
+  form_->findChild<QWidget*>(button)->setFocus(Qt::OtherFocusReason);
+  const auto box = WithBox([&] { PressKey(Qt::Key(key)); });
+  if (button == "BtInfo") {
+    QVERIFY(box.has_value());
+    QCOMPARE(box->title, QString("Information"));
+    QTRY_COMPARE(Focus(), form_->BtInfo);
+  } else {
+    QTRY_VERIFY(!form_->isVisible());
+  }
+}
+
+void WindowBehaviourTest::editFieldsSelectAllUnlessClicked() {
+  form_->ESource->SetText("123");
+  form_->EResult->SetText("456");
+  PressKey(Qt::Key_Down);  // from the group to ESource
+  QCOMPARE(Focus(), form_->ESource);
+  QCOMPARE(form_->ESource->selectedText(), QString("123"));
+  ClickOn(form_->EResult, QPoint(5, 12));
+  QCOMPARE(Focus(), form_->EResult);
+  QVERIFY(form_->EResult->selectedText().isEmpty());
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(form_->ESource->selectedText(), QString("123"));
+  // Caret keys stay in the field.
+  PressKey(Qt::Key_Left);
+  QCOMPARE(Focus(), form_->ESource);
+}
+
+void WindowBehaviourTest::closingRoutes_data() {
+  QTest::addColumn<QString>("route");
+  QTest::newRow("close event (title bar, Alt+F4, window menu)") << "close";
+  QTest::newRow("BtClose clicked") << "click";
+  QTest::newRow("Alt+S") << "alt+s";
+}
+
+void WindowBehaviourTest::closingRoutes() {
+  QFETCH(QString, route);
+  QSignalSpy destroyed_or_closed(form_.get(), &QObject::destroyed);
+  if (route == "close") QVERIFY(form_->close());
+  if (route == "click") ClickOn(form_->BtClose);
+  if (route == "alt+s") PressKey(Qt::Key_S, Qt::AltModifier);
+  QTRY_VERIFY(!form_->isVisible());
+  QVERIFY(OpenBox() == nullptr);  // no question asked
+}
+
+void WindowBehaviourTest::informationTextHasThreeLines() {
+  const QStringList lines = TUmrForm::InformationText().split("\r\n");
+  QCOMPARE(lines.size(), 3);
+  QVERIFY(lines[0].startsWith("Umrechnungsprogramm"));
+  QVERIFY(lines[1].contains("2026"));
+  QVERIFY(lines[2].startsWith("https://"));
+  const auto box = WithBox([&] { ClickOn(form_->BtInfo); });
+  QVERIFY(box.has_value());
+  QCOMPARE(box->text, lines.join('\n'));
+}
+
+void WindowBehaviourTest::failureInAHandlerIsShownAndTheProgramGoesOn() {
+  QPushButton failing("kaputt");
+  int calls = 0;
+  connect(&failing, &QPushButton::clicked, [&] {
+    ++calls;
+    throw std::runtime_error("Nicht genug Speicher");
+  });
+  failing.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&failing));
+  QString title, text;
+  QTimer::singleShot(50, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+        title = box->windowTitle();
+        text = box->text();
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        box->accept();
+      }
+    }
+  });
+  QTest::mouseClick(failing.windowHandle(), Qt::LeftButton, {}, failing.rect().center());
+  QTRY_COMPARE(title, QString("Umrechnungsprogramm"));
+  QCOMPARE(text, QString("Nicht genug Speicher"));
+  // The program goes on: the next event is handled as usual.
+  form_->ESource->SetText("1");
+  ClickOn(form_->RGChoice->Item(1));
+  QCOMPARE(form_->LA->Caption(), QString("km"));
+  QCOMPARE(calls, 1);
+}
+
+int main(int argc, char** argv) {
+  UmrApplication app(argc, argv);
+  WindowBehaviourTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_behaviour_test.moc"

@@ -1,0 +1,111 @@
+#include "keyboard_navigation.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "bit_btn.h"
+#include "radio_group.h"
+
+namespace umr::ui {
+namespace {
+
+int Wrap(int index, int count) { return ((index % count) + count) % count; }
+
+// +1 for Right and Down, -1 for Left and Up, 0 for any other key.
+int ArrowStep(int key) {
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: return 1;
+    case Qt::Key_Left:
+    case Qt::Key_Up: return -1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+KeyboardNavigation::KeyboardNavigation(TRadioGroup* group, QList<QWidget*> sequence,
+                                       TBitBtn* info, TBitBtn* close, QObject* parent)
+    : QObject(parent), group_(group), sequence_(std::move(sequence)), info_(info), close_(close) {
+  for (QWidget* widget : sequence_) widget->installEventFilter(this);
+  for (int i = 0; i < group_->ItemCount(); ++i) group_->Item(i)->installEventFilter(this);
+}
+
+QList<QWidget*> KeyboardNavigation::TabCycle() const {
+  QList<QWidget*> cycle = sequence_;
+  const int selected = group_->ItemIndex();
+  if (selected >= 0) cycle.insert(cycle.indexOf(group_) + 1, group_->Item(selected));
+  return cycle;
+}
+
+void KeyboardNavigation::MoveTab(bool forward) {
+  const QList<QWidget*> cycle = TabCycle();
+  QWidget* focus = QApplication::focusWidget();
+  qsizetype at = cycle.indexOf(focus);
+  // Any radio item stands where the selected one does: it is one stop.
+  if (at < 0 && qobject_cast<QRadioButton*>(focus) != nullptr) at = cycle.indexOf(group_) + 1;
+  if (at < 0) at = forward ? cycle.size() - 1 : 0;
+  const int next = Wrap(static_cast<int>(at) + (forward ? 1 : -1), static_cast<int>(cycle.size()));
+  cycle[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// The focus moves to the neighbouring item in item order, which becomes
+// selected (and so reports a click) unless it is the selected one already.
+void KeyboardNavigation::MoveAlongItems(int from, int step) {
+  QRadioButton* item = group_->Item(Wrap(from + step, group_->ItemCount()));
+  item->setFocus(Qt::OtherFocusReason);
+  if (!item->isChecked()) item->setChecked(true);
+}
+
+void KeyboardNavigation::MoveAlongSequence(QWidget* from, int step) {
+  const int at = static_cast<int>(sequence_.indexOf(from));
+  sequence_[Wrap(at + step, static_cast<int>(sequence_.size()))]->setFocus(
+      step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool KeyboardNavigation::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  return widget != nullptr && HandleKey(widget, static_cast<QKeyEvent*>(event));
+}
+
+bool KeyboardNavigation::HandleKey(QWidget* widget, QKeyEvent* key) {
+  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  const bool in_edit = qobject_cast<QLineEdit*>(widget) != nullptr;
+  if (in_edit) return false;  // caret keys and typing as every text field has them
+
+  if (const int step = ArrowStep(key->key()); step != 0 && modifiers == Qt::NoModifier) {
+    if (auto* item = qobject_cast<QRadioButton*>(widget)) {
+      for (int i = 0; i < group_->ItemCount(); ++i) {
+        if (group_->Item(i) == item) MoveAlongItems(i, step);
+      }
+    } else {
+      MoveAlongSequence(widget, step);
+    }
+    return true;
+  }
+
+  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+      modifiers == Qt::NoModifier && (widget == info_ || widget == close_)) {
+    static_cast<TBitBtn*>(widget)->click();
+    return true;
+  }
+
+  // Outside the edit fields the access letters alone press their buttons.
+  if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+    const QString text = key->text().toUpper();
+    if (text == QLatin1String("I")) {
+      info_->animateClick();
+      return true;
+    }
+    if (text == QLatin1String("S")) {
+      close_->animateClick();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace umr::ui
