@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "gnome_formats.h"
 #include "batch.h"
 #include "command_line.h"
 #include "conversion.h"
@@ -92,6 +93,9 @@ int Run(int argc, char** argv) {
                         terminal);
     }
   } else {
+    // The same source as the window's: LC_ALL, GNOME's formats setting,
+    // LC_NUMERIC, LANG.
+    umr::platform::UseGnomeFormatsSetting();
     umr::RefreshNumberSettings();
   }
   if (options.mode == Mode::kList) return PrintPairs(terminal);

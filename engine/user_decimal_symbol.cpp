@@ -37,12 +37,24 @@ std::optional<char32_t> SingleUtf8CodePoint(std::string_view s) {
   return cp;
 }
 
+FormatsSettingSource g_formats_setting = nullptr;
+
+std::string Environment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr ? value : "";
+}
+
 }  // namespace
 
+void SetFormatsSettingSource(FormatsSettingSource source) { g_formats_setting = source; }
+
 std::string UserNumberLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return value;
+  if (std::string all = Environment("LC_ALL"); !all.empty()) return all;
+  if (g_formats_setting != nullptr) {
+    if (std::string formats = g_formats_setting(); !formats.empty()) return formats;
+  }
+  for (const char* variable : {"LC_NUMERIC", "LANG"}) {
+    if (std::string value = Environment(variable); !value.empty()) return value;
   }
   return "C";
 }

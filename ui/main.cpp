@@ -7,11 +7,13 @@
 #include "UmrUnit.h"
 #include "application.h"
 #include "fpu_mode.h"
+#include "gnome_formats.h"
 #include "number_text.h"
 #include "ui_fonts.h"
 
 int main(int argc, char** argv) {
   umr::SetEngineArithmeticMode();
+  umr::platform::UseGnomeFormatsSetting();
   umr::RefreshNumberSettings();
 
   // Only the program's name reaches Qt: the program reads no command line,
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.ico")));
   app.EndOnTerminationSignals();
   umr::ui::LoadUiFonts();
+
+  // A change of the desktop's formats setting announces changed settings:
+  // the separator is read anew first; the field texts stay as they are.
+  umr::platform::WatchGnomeFormats([] { umr::RefreshNumberSettings(); });
 
   umr::ui::TUmrForm form;  // UmrForm, the main window
   form.show();

@@ -71,7 +71,8 @@ QPoint PlaceMessageBox(QSize outer, const QList<QRect>& monitors, int primary,
   // Integer division truncates; a negative result becomes 0.
   QPoint place(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),
                screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
-  const int active = MonitorOf(active_window, monitors);
+  // No active window (a null rect) lies on no monitor: the primary stays.
+  const int active = active_window.isNull() ? -1 : MonitorOf(active_window, monitors);
   if (active >= 0 && active != MonitorOf(QRect(place, outer), monitors)) {
     const QRect& m = monitors[active];
     place = QPoint(m.left() + (m.width() - outer.width()) / 2,

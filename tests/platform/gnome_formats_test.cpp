@@ -1,0 +1,107 @@
+// GNOME's formats setting as a source of the decimal separator: read after
+// LC_ALL and before LC_NUMERIC, watched for changes, and silent where there
+// is no session bus. ctest runs the bus tests inside a private D-Bus session
+// with dconf and a scratch home, the others without any bus.
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "gnome_formats.h"
+#include "number_text.h"
+#include "user_decimal_symbol.h"
+
+namespace umr {
+namespace {
+
+bool BusTestsEnabled() { return std::getenv("UMR_TEST_WITH_BUS") != nullptr; }
+
+// Sets the key as another program would and lets the main context (which
+// the window's event loop runs) deliver dconf's notification, up to 2 s.
+void SetRegion(const char* locale) {
+  GSettings* settings = g_settings_new("org.gnome.system.locale");
+  g_settings_set_string(settings, "region", locale);
+  g_settings_sync();
+  g_object_unref(settings);
+  for (int i = 0; i < 200 && platform::GnomeFormatsLocale() != locale; ++i) {
+    g_main_context_iteration(nullptr, FALSE);
+    g_usleep(10'000);
+  }
+}
+
+bool LocaleAvailable(const char* name) {
+  locale_t l = newlocale(LC_NUMERIC_MASK, name, nullptr);
+  if (l == nullptr) return false;
+  freelocale(l);
+  return true;
+}
+
+class GnomeFormatsOnABus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!BusTestsEnabled()) GTEST_SKIP() << "runs inside dbus-run-session only";
+    if (!LocaleAvailable("de_DE.UTF-8")) GTEST_SKIP() << "needs the locales-all package";
+    unsetenv("LC_ALL");
+    setenv("LC_NUMERIC", "en_US.UTF-8", 1);
+    platform::UseGnomeFormatsSetting();
+  }
+  void TearDown() override {
+    SetFormatsSettingSource(nullptr);
+    SetDecimalSeparator('.');
+  }
+};
+
+TEST_F(GnomeFormatsOnABus, TheSettingComesAfterLcAllAndBeforeLcNumeric) {
+  SetRegion("");
+  EXPECT_EQ(platform::GnomeFormatsLocale(), "");
+  EXPECT_EQ(UserNumberLocaleName(), "en_US.UTF-8");
+
+  SetRegion("de_DE.UTF-8");
+  EXPECT_EQ(platform::GnomeFormatsLocale(), "de_DE.UTF-8");
+  EXPECT_EQ(UserNumberLocaleName(), "de_DE.UTF-8");
+  RefreshNumberSettings();
+  EXPECT_EQ(DecimalSeparator(), ',');
+
+  setenv("LC_ALL", "en_GB.UTF-8", 1);
+  EXPECT_EQ(UserNumberLocaleName(), "en_GB.UTF-8");
+  RefreshNumberSettings();
+  EXPECT_EQ(DecimalSeparator(), '.');
+  unsetenv("LC_ALL");
+}
+
+TEST_F(GnomeFormatsOnABus, AChangeIsAnnouncedAndTakenUpByTheNextRefresh) {
+  SetRegion("en_US.UTF-8");
+  int announcements = 0;
+  ASSERT_TRUE(platform::WatchGnomeFormats([&] {
+    ++announcements;
+    RefreshNumberSettings();
+  }));
+  RefreshNumberSettings();
+  EXPECT_EQ(DecimalSeparator(), '.');
+
+  SetRegion("de_DE.UTF-8");
+  for (int i = 0; i < 200 && announcements == 0; ++i) {
+    g_main_context_iteration(nullptr, FALSE);
+    g_usleep(10'000);
+  }
+  EXPECT_GE(announcements, 1);
+  EXPECT_EQ(DecimalSeparator(), ',');
+  EXPECT_EQ(ParseNumber("37,5"), 37.5);
+}
+
+TEST(GnomeFormatsWithoutABus, CostsNothingAndPrintsNothing) {
+  if (BusTestsEnabled()) GTEST_SKIP() << "runs without a session bus only";
+  ASSERT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
+  testing::internal::CaptureStderr();
+  platform::UseGnomeFormatsSetting();
+  EXPECT_EQ(platform::GnomeFormatsLocale(), "");
+  EXPECT_FALSE(platform::WatchGnomeFormats([] {}));
+  setenv("LC_NUMERIC", "C", 1);
+  EXPECT_EQ(UserNumberLocaleName(), "C");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  SetFormatsSettingSource(nullptr);
+}
+
+}  // namespace
+}  // namespace umr

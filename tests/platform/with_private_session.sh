@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# with_private_session.sh SCRATCH COMMAND...: runs COMMAND inside a private
+# D-Bus session whose dconf keeps its settings under SCRATCH, so that the
+# settings daemon and the program under test agree on one place and the
+# user's own settings are never touched.
+set -euo pipefail
+scratch="$1"
+shift
+rm -rf "$scratch"
+mkdir -p "$scratch/config" "$scratch/cache" "$scratch/run"
+chmod 700 "$scratch/run"
+export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
+export XDG_RUNTIME_DIR="$scratch/run" GSETTINGS_BACKEND=dconf
+unset DBUS_SESSION_BUS_ADDRESS
+exec dbus-run-session -- "$@"
