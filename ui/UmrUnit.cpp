@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "conversion.h"
 #include "form_layout.h"
@@ -27,6 +29,16 @@ QFont FontOf(FontKind kind, double scale) {
     case FontKind::Bold10: return UiFont(UiFontSize::Large, true, scale);
   }
   return {};
+}
+
+template <typename Control>
+constexpr ControlKind KindOf() {
+  if constexpr (std::is_same_v<Control, TRadioGroup>) return ControlKind::RadioGroup;
+  if constexpr (std::is_same_v<Control, TEdit>) return ControlKind::Edit;
+  if constexpr (std::is_same_v<Control, TBitBtn>) return ControlKind::BitBtn;
+  if constexpr (std::is_same_v<Control, TLabel>) return ControlKind::Label;
+  if constexpr (std::is_same_v<Control, TSpeedButton>) return ControlKind::SpeedButton;
+  return ControlKind::Bevel;
 }
 
 // The layout is designed for a window font 13 pixels high. On a screen
@@ -53,7 +65,6 @@ TUmrForm::TUmrForm(QWidget* parent)
   scale_ = LayoutScaleForScreen(QGuiApplication::primaryScreen());
   setFont(FontOf(FontKind::Window, scale_));
   BuildControls();
-  PlaceControls();
   ConnectHandlers();
   keyboard_ = new KeyboardNavigation(RGChoice, {RGChoice, ESource, EResult, BtInfo, BtClose},
                                      BtInfo, BtClose, this);
@@ -62,34 +73,52 @@ TUmrForm::TUmrForm(QWidget* parent)
   move(kWindowLeft, kWindowTop);  // the screen position is never scaled
 }
 
+// Each control gets its name, font, place, picture and accessible name
+// before any text is put into it, so that nothing is measured twice.
+template <typename Control, typename... Args>
+Control* TUmrForm::Make(std::string_view name, Args&&... args) {
+  auto* control = new Control(std::forward<Args>(args)..., this);
+  const ControlLayout& layout = LayoutOf(name);
+  Q_ASSERT(layout.kind == KindOf<Control>());
+  control->setObjectName(Text(name));
+  control->setFont(FontOf(layout.font, scale_));
+  const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
+  const QRect box(scaled(layout.left), scaled(layout.top), scaled(layout.width),
+                  scaled(layout.height));
+  if constexpr (std::is_same_v<Control, TLabel>) {
+    control->move(box.topLeft());  // it fits its text, keeping its left edge
+  } else if constexpr (std::is_same_v<Control, TEdit>) {
+    control->setGeometry(box.x(), box.y(), box.width(), control->FittingHeight());
+  } else {
+    control->setGeometry(box);
+  }
+  if constexpr (std::is_same_v<Control, TBitBtn> || std::is_same_v<Control, TSpeedButton>) {
+    control->SetGlyph(LoadTransparentPicture(Text(layout.picture)));
+  }
+  if (!layout.accessible_name.empty()) control->setAccessibleName(Text(layout.accessible_name));
+  return control;
+}
+
 void TUmrForm::BuildControls() {
-  const auto named = [](QWidget* control, std::string_view name) {
-    control->setObjectName(Text(name));
-  };
-  RGChoice = new TRadioGroup(this);
-  ESource = new TEdit(this);
-  EResult = new TEdit(this);
-  BtRechne = new TSpeedButton(this);
-  BtRechneBack = new TSpeedButton(this);
-  BtClose = new TBitBtn(Text(LayoutOf("BtClose").text), this);
-  Bevel1 = new TBevel(this);
-  BtInfo = new TBitBtn(Text(LayoutOf("BtInfo").text), this);
-  LWaehrungen = new TLabel(Text(LayoutOf("LWaehrungen").text), this);
-  LEinheiten = new TLabel(Text(LayoutOf("LEinheiten").text), this);
-  LA = new TLabel(FromEngine(PairTable[0].left_unit), this);
-  LB = new TLabel(FromEngine(PairTable[0].right_unit), this);
-  named(RGChoice, "RGChoice");
-  named(ESource, "ESource");
-  named(EResult, "EResult");
-  named(BtRechne, "BtRechne");
-  named(BtRechneBack, "BtRechneBack");
-  named(BtClose, "BtClose");
-  named(Bevel1, "Bevel1");
-  named(BtInfo, "BtInfo");
-  named(LWaehrungen, "LWaehrungen");
-  named(LEinheiten, "LEinheiten");
-  named(LA, "LA");
-  named(LB, "LB");
+  const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
+  setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+
+  RGChoice = Make<TRadioGroup>("RGChoice");
+  ESource = Make<TEdit>("ESource");
+  EResult = Make<TEdit>("EResult");
+  BtRechne = Make<TSpeedButton>("BtRechne");
+  BtRechneBack = Make<TSpeedButton>("BtRechneBack");
+  BtClose = Make<TBitBtn>("BtClose", Text(LayoutOf("BtClose").text));
+  Bevel1 = Make<TBevel>("Bevel1");
+  BtInfo = Make<TBitBtn>("BtInfo", Text(LayoutOf("BtInfo").text));
+  LWaehrungen = Make<TLabel>("LWaehrungen");
+  LEinheiten = Make<TLabel>("LEinheiten");
+  LA = Make<TLabel>("LA");
+  LB = Make<TLabel>("LB");
+  LWaehrungen->SetCaption(Text(LayoutOf("LWaehrungen").text));
+  LEinheiten->SetCaption(Text(LayoutOf("LEinheiten").text));
+  LA->SetCaption(FromEngine(PairTable[0].left_unit));
+  LB->SetCaption(FromEngine(PairTable[0].right_unit));
 
   QStringList captions;
   for (const ConversionPair& pair : PairTable) captions << FromEngine(pair.caption);
@@ -100,38 +129,10 @@ void TUmrForm::BuildControls() {
 
   ESource->SetMaxLength(kEditMaxLength);
   EResult->SetMaxLength(kEditMaxLength);
-}
-
-void TUmrForm::PlaceControls() {
-  const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
-  setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
 
   QWidget* tab_chain[5] = {};
   for (const ControlLayout& layout : kControls) {
-    QWidget* control = findChild<QWidget*>(Text(layout.name), Qt::FindDirectChildrenOnly);
-    if (control == nullptr) continue;
-    control->setFont(FontOf(layout.font, scale_));
-    const QRect box(scaled(layout.left), scaled(layout.top), scaled(layout.width),
-                    scaled(layout.height));
-    switch (layout.kind) {
-      case ControlKind::Label:  // fits its text, keeping its left edge
-        control->move(box.topLeft());
-        break;
-      case ControlKind::Edit:  // its height follows its font
-        control->setGeometry(box.x(), box.y(), box.width(),
-                             static_cast<TEdit*>(control)->FittingHeight());
-        break;
-      default:
-        control->setGeometry(box);
-        break;
-    }
-    if (!layout.picture.empty()) {
-      const QPixmap picture = LoadTransparentPicture(Text(layout.picture));
-      if (auto* bit_btn = qobject_cast<TBitBtn*>(control)) bit_btn->SetGlyph(picture);
-      if (auto* speed = qobject_cast<TSpeedButton*>(control)) speed->SetGlyph(picture);
-    }
-    if (!layout.accessible_name.empty()) control->setAccessibleName(Text(layout.accessible_name));
-    if (layout.tab_order >= 0) tab_chain[layout.tab_order] = control;
+    if (layout.tab_order >= 0) tab_chain[layout.tab_order] = findChild<QWidget*>(Text(layout.name));
   }
   for (int i = 0; i + 1 < 5; ++i) setTabOrder(tab_chain[i], tab_chain[i + 1]);
 }

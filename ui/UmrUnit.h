@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string_view>
 
 #include "bevel.h"
 #include "bit_btn.h"
@@ -54,7 +55,8 @@ class TUmrForm : public QWidget {
   void ConnectHandlers();
   bool focusNextPrevChild(bool next) override;
   void BuildControls();
-  void PlaceControls();
+  template <typename Control, typename... Args>
+  Control* Make(std::string_view name, Args&&... args);
   double scale_ = 1.0;
   KeyboardNavigation* keyboard_ = nullptr;
 };

@@ -21,6 +21,8 @@ int BoldOverhang(const QFont& font) {
 
 }  // namespace
 
+TLabel::TLabel(QWidget* parent) : TLabel(QString(), parent) {}
+
 TLabel::TLabel(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);

@@ -12,7 +12,8 @@ class TLabel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TLabel(const QString& caption, QWidget* parent = nullptr);
+  explicit TLabel(QWidget* parent = nullptr);
+  TLabel(const QString& caption, QWidget* parent);
 
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);

@@ -3,6 +3,7 @@
 // focused, then the event loop. Every ordinary end returns 0.
 #include <QIcon>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "UmrUnit.h"
 #include "application.h"
@@ -24,7 +25,6 @@ int main(int argc, char** argv) {
   umr::ui::UmrApplication app(qt_argc, qt_argv);
   QApplication::setApplicationName(QStringLiteral("Umrechnungsprogramm"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.ico")));
   app.EndOnTerminationSignals();
   umr::ui::LoadUiFonts();
 
@@ -34,5 +34,8 @@ int main(int argc, char** argv) {
 
   umr::ui::TUmrForm form;  // UmrForm, the main window
   form.show();
+  // Reading the icon loads an image plugin: done once the window is up, so
+  // that it does not delay the window's first appearance.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.ico"))); });
   return QApplication::exec();
 }
