@@ -12,6 +12,7 @@ Usage: scripts/draw_resources.py [--out DIR]   (default: <repo>/resources)
 import argparse
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 # The classic 16-colour VGA palette in the order Windows uses for 4-bit
@@ -281,6 +282,64 @@ def ico_bytes(name, art, size=32):
     return icondir + entry + image
 
 
+def icon_rgba(art):
+    """The icon as rows of (r, g, b, a), masked pixels fully transparent."""
+    rows = []
+    for row in art:
+        pixels = []
+        for ch in row:
+            name = ICON_LEGEND[ch]
+            if name is None:
+                pixels.append((0, 0, 0, 0))
+            else:
+                rgb = PALETTE[INDEX[name]][1]
+                pixels.append((rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF, 255))
+        rows.append(pixels)
+    return rows
+
+
+def png_bytes(rows, scale):
+    """An RGBA PNG of the pixel art, each pixel a scale x scale square: the
+    desktop's larger icon sizes stay as crisp as the 32-pixel original."""
+    raw = bytearray()
+    for row in rows:
+        line = bytearray([0])  # filter type: none
+        for r, g, b, a in row:
+            line += bytes((r, g, b, a)) * scale
+        raw += bytes(line) * scale
+    height = len(rows) * scale
+    width = len(rows[0]) * scale
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def svg_bytes(rows):
+    """The pixel art as one square per run of equal pixels in a row: a
+    scalable icon that is exactly the 32-pixel picture at any size."""
+    size = len(rows)
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+             f'viewBox="0 0 {size} {size}" shape-rendering="crispEdges">']
+    for y, row in enumerate(rows):
+        x = 0
+        while x < len(row):
+            run = 1
+            while x + run < len(row) and row[x + run] == row[x]:
+                run += 1
+            r, g, b, a = row[x]
+            if a:
+                parts.append(f'<rect x="{x}" y="{y}" width="{run}" height="1" '
+                             f'fill="#{r:02x}{g:02x}{b:02x}"/>')
+            x += run
+    parts.append("</svg>\n")
+    return "\n".join(parts).encode("ascii")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path,
@@ -291,7 +350,15 @@ def main():
 
     outputs = [(fname, bmp_bytes(fname, art, size)) for fname, art, size in BITMAPS]
     outputs.append(("mainicon.ico", ico_bytes("mainicon.ico", MAINICON)))
+    # The desktop's icon theme sizes, for menus, docks and task switchers.
+    rgba = icon_rgba(MAINICON)
+    for scale in (1, 2, 4, 8):
+        pixels = 32 * scale
+        outputs.append((f"icons/hicolor/{pixels}x{pixels}/apps/umrechnungsprogramm.png",
+                        png_bytes(rgba, scale)))
+    outputs.append(("icons/hicolor/scalable/apps/umrechnungsprogramm.svg", svg_bytes(rgba)))
     for fname, data in outputs:
+        (args.out / fname).parent.mkdir(parents=True, exist_ok=True)
         (args.out / fname).write_bytes(data)
         print(f"wrote {args.out / fname} ({len(data)} bytes)")
 

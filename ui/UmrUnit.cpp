@@ -119,6 +119,7 @@ void TUmrForm::BuildControls() {
   LEinheiten->SetCaption(Text(LayoutOf("LEinheiten").text));
   LA->SetCaption(FromEngine(PairTable[0].left_unit));
   LB->SetCaption(FromEngine(PairTable[0].right_unit));
+  LabelFieldsWithUnits();
 
   QStringList captions;
   for (const ConversionPair& pair : PairTable) captions << FromEngine(pair.caption);
@@ -156,6 +157,15 @@ void TUmrForm::RGChoiceClick(QObject*) {
   const ConversionPair& pair = PairTable[static_cast<std::size_t>(row)];
   LA->SetCaption(FromEngine(pair.left_unit));
   LB->SetCaption(FromEngine(pair.right_unit));
+  LabelFieldsWithUnits();
+}
+
+// Screen readers announce each field with the unit shown beside it.
+void TUmrForm::LabelFieldsWithUnits() {
+  ESource->setAccessibleName(Text(LayoutOf("ESource").accessible_name) + QStringLiteral(", ") +
+                             LA->Caption());
+  EResult->setAccessibleName(Text(LayoutOf("EResult").accessible_name) + QStringLiteral(", ") +
+                             LB->Caption());
 }
 
 void TUmrForm::BtRechneClick(QObject*) { Convert(ESource, false, EResult); }

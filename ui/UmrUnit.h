@@ -53,6 +53,7 @@ class TUmrForm : public QWidget {
   // into target.
   void Convert(TEdit* source, bool back, TEdit* target);
   void ConnectHandlers();
+  void LabelFieldsWithUnits();
   bool focusNextPrevChild(bool next) override;
   void BuildControls();
   template <typename Control, typename... Args>

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "UmrUnit.h"
+#include "accessibility.h"
 #include "application.h"
 #include "fpu_mode.h"
 #include "gnome_formats.h"
@@ -24,9 +25,12 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   umr::ui::UmrApplication app(qt_argc, qt_argv);
   QApplication::setApplicationName(QStringLiteral("Umrechnungsprogramm"));
+  // Docks and task switchers find the menu entry, and so name and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(UMR_DESKTOP_FILE_NAME));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   app.EndOnTerminationSignals();
   umr::ui::LoadUiFonts();
+  umr::ui::InstallAccessibility();
 
   // A change of the desktop's formats setting announces changed settings:
   // the separator is read anew first; the field texts stay as they are.

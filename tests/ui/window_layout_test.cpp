@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "UmrUnit.h"
+#include "accessibility.h"
 #include "radio_arrangement.h"
 #include "ui_fonts.h"
 
@@ -39,6 +40,7 @@ class WindowLayoutTest : public QObject {
 
 void WindowLayoutTest::initTestCase() {
   QApplication::setStyle(QStyleFactory::create("Windows"));
+  InstallAccessibility();
   LoadUiFonts();
   form_ = std::make_unique<TUmrForm>();
   form_->show();
@@ -284,8 +286,8 @@ void WindowLayoutTest::buttonContentIsCentredAsOneGroup() {
 void WindowLayoutTest::accessibleNames_data() {
   QTest::addColumn<QString>("name");
   QTest::newRow("RGChoice") << "Umrechnung";
-  QTest::newRow("ESource") << "Linker Wert";
-  QTest::newRow("EResult") << "Rechter Wert";
+  QTest::newRow("ESource") << "Linker Wert, m";
+  QTest::newRow("EResult") << "Rechter Wert, Inch";
   QTest::newRow("BtInfo") << "Info";
   QTest::newRow("BtClose") << "Schließen";
   QTest::newRow("LEinheiten") << "Einheiten";
@@ -304,6 +306,13 @@ void WindowLayoutTest::accessibleNames() {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
   QVERIFY(accessible != nullptr);
   QCOMPARE(accessible->text(QAccessible::Name), name);
+  const QMap<QString, QAccessible::Role> roles = {
+      {"RGChoice", QAccessible::Grouping}, {"ESource", QAccessible::EditableText},
+      {"BtInfo", QAccessible::Button},    {"BtRechne", QAccessible::Button},
+      {"LA", QAccessible::StaticText},     {"Bevel1", QAccessible::Separator}};
+  if (roles.contains(QTest::currentDataTag())) {
+    QCOMPARE(accessible->role(), roles[QTest::currentDataTag()]);
+  }
   // The radio items are called by their captions.
   if (control == form_->RGChoice) {
     QAccessibleInterface* item = QAccessible::queryAccessibleInterface(form_->RGChoice->Item(7));

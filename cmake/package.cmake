@@ -1,0 +1,20 @@
+# `cpack -G DEB` in the build folder makes a Debian package. Its library
+# dependencies are computed by dpkg-shlibdeps from the programs themselves;
+# only the toolkit's platform plugins, which are loaded at run time and so
+# invisible to it, are named by hand.
+set(CPACK_PACKAGE_NAME "umrechnungsprogramm")
+set(CPACK_PACKAGE_VENDOR "Das Umrechnungsprogramm-Team")
+set(CPACK_PACKAGE_CONTACT "Das Umrechnungsprogramm-Team <team@umrechnungsprogramm.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rechnet Einheiten und Schweizer Franken um, auf die letzte Ziffer genau")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Ein kleines Fenster mit acht Paaren: Meter und Inches, Kilometer und Meilen, "
+    "Celsius und Fahrenheit oder Kelvin, Franken gegen Euro, Dollar, DM und Lire. "
+    "Dazu das Kommandozeilenprogramm umrechnen.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_GENERATOR "DEB")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
