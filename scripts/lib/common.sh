@@ -38,10 +38,14 @@ ensure_packages() {
 UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-base-private-dev
                     libxcb1-dev fonts-wine python3-fonttools fonts-dejavu-core)
 # What the tests need on top: GoogleTest, the locales they switch between,
-# clang with libFuzzer for the fuzz run, and a private X server with a window
-# manager and its tools for the window tests.
+# clang with libFuzzer for the fuzz run, a private X server with a window
+# manager and its tools for the window tests, a private D-Bus session with
+# dconf for GNOME's formats setting, and the desktop's validators and
+# dpkg-dev for the packaging tests.
 UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev
-                   xvfb openbox xdotool x11-utils)
+                   xvfb openbox xdotool x11-utils xclip dbus libglib2.0-bin dconf-service
+                   dconf-gsettings-backend gsettings-desktop-schemas
+                   desktop-file-utils appstream dpkg-dev man-db)
 UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils)
 UMR_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# install_and_package.sh BUILD SCRATCH APP_ID
+# Installs the build with DESTDIR into a scratch tree and checks that every
+# file a desktop needs is there; then makes the Debian package with cpack,
+# checks its computed dependencies and contents, unpacks it into a scratch
+# root and runs both programs from there.
+set -euo pipefail
+build="$1" scratch="$2" app_id="$3"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+  if "${@:2}" >/dev/null 2>&1; then echo "ok   $1"; else echo "FAIL $1"; failures=$((failures + 1)); fi
+}
+
+expected_files=(
+  bin/umrechnungsprogramm
+  bin/umrechnen
+  "share/applications/$app_id.desktop"
+  "share/metainfo/$app_id.metainfo.xml"
+  share/icons/hicolor/32x32/apps/umrechnungsprogramm.png
+  share/icons/hicolor/256x256/apps/umrechnungsprogramm.png
+  share/icons/hicolor/scalable/apps/umrechnungsprogramm.svg
+  share/man/man1/umrechnen.1
+  share/bash-completion/completions/umrechnen
+)
+
+# 1. Any prefix, DESTDIR honoured.
+DESTDIR="$scratch/destdir" cmake --install "$build" --prefix /opt/umr >/dev/null
+for file in "${expected_files[@]}"; do
+  check "installed /opt/umr/$file" test -f "$scratch/destdir/opt/umr/$file"
+done
+check "nothing installed outside the prefix" \
+  test "$(find "$scratch/destdir" -mindepth 1 -maxdepth 1)" = "$scratch/destdir/opt"
+check "the man page renders" man -l "$scratch/destdir/opt/umr/share/man/man1/umrechnen.1"
+
+# 2. The Debian package.
+if ! command -v dpkg-shlibdeps >/dev/null || ! command -v cpack >/dev/null; then
+  echo "skipped: dpkg-dev or cpack missing"
+  exit 77
+fi
+(cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null)
+deb=$(ls "$scratch"/deb/umrechnungsprogramm_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 libglib2.0-0 qt6-qpa-plugins; do
+  check "depends on $needed" grep -q "\b$needed\b" <<<"$depends"
+done
+contents=$(dpkg-deb -c "$deb")
+for file in "${expected_files[@]}"; do
+  check "package holds /usr/$file" grep -q "\./usr/$file\$" <<<"$contents"
+done
+
+# 3. Unpacked into a scratch root, both programs run.
+dpkg-deb -x "$deb" "$scratch/root"
+check "umrechnen from the package converts" \
+  test "$("$scratch/root/usr/bin/umrechnen" fahrenheit 100)" = 212
+QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/umrechnungsprogramm" &
+pid=$!
+sleep 2
+check "the window program starts and keeps running" kill -0 "$pid"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+check "and ends with status 0 when asked to" test "$status" -eq 0
+
+[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
