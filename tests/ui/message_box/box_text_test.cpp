@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 
 #include "box_text.h"
 #include "message_box_layout.h"

@@ -4,6 +4,7 @@
 // application while it is open, and its place on the screen.
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -172,6 +173,9 @@ void MessageBoxDialogTest::kinds() {
   QVERIFY(ok->isDefault());
   // Only the button takes the focus; the text cannot be selected.
   QCOMPARE(box.TextLabel()->focusPolicy(), Qt::NoFocus);
+  auto* label = qobject_cast<QLabel*>(box.TextLabel());
+  QVERIFY(label != nullptr);
+  QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
 
   // The kind's standard icon at 32 x 32 on the box's face.
   box.show();
@@ -358,9 +362,10 @@ void MessageBoxDialogTest::modalOverTheWindowAndFocusComesBack() {
   BoxWatch watch(QStringLiteral("Fehler"), [&](MessageBoxDialog& box) {
     message = box.Text().ShownText();
     QWindow* window = form.windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {}, CentreOn(form, form.EResult));
-    for (const char c : {'1', '2', '3'}) QTest::keyClick(window, c);
+    for (const char c : {'1', '2', '3'}) QTest::keyClick(window, c);  // ESource had the focus
     QTest::keyClick(window, Qt::Key_Backspace);
+    QTest::mouseClick(window, Qt::LeftButton, {}, CentreOn(form, form.EResult));
+    QTest::keyClick(window, '9');
     QTest::mouseClick(window, Qt::LeftButton, {}, CentreOn(form, form.BtInfo));
     QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
     QTest::mouseClick(window, Qt::LeftButton, {}, CentreOn(form, form.BtClose));

@@ -50,34 +50,33 @@ void MessageBoxLayoutTest::layOut_data() {
   QTest::addColumn<QSize>("text");
   QTest::addColumn<int>("ok");  // the width of "OK" in the box font
   QTest::addColumn<QSize>("client");
+  QTest::addColumn<QPoint>("iconAt");
   QTest::addColumn<QPoint>("textAt");
   QTest::addColumn<QRect>("button");
 
   // Margins 8 units, icon gap 10, button 50 x 14 units, 10 units above it.
-  QTest::newRow("w6 h13, one line") << 6 << 13 << QSize(200, 13) << 15  //
-                                    << QSize(271, 97) << QPoint(59, 13) << QRect(98, 61, 75, 23);
-  // Margin 14, icon gap 17.5 -> 18, button 87.5 -> 88.
-  QTest::newRow("w7: halves up") << 7 << 13 << QSize(200, 13) << 15  //
-                                 << QSize(278, 97) << QPoint(64, 13) << QRect(95, 61, 88, 23);
-  QTest::newRow("text 32 high: as one line") << 6 << 13 << QSize(200, 32) << 15  //
-                                             << QSize(271, 97) << QPoint(59, 13) << QRect(98, 61, 75, 23);
-  QTest::newRow("three lines: the text sets the height") << 6 << 13 << QSize(200, 39) << 15  //
-                                                         << QSize(271, 104) << QPoint(59, 13)
-                                                         << QRect(98, 68, 75, 23);
-  QTest::newRow("OK + 8 just fits 50 units") << 6 << 13 << QSize(200, 13) << 67  //
-                                             << QSize(271, 97) << QPoint(59, 13) << QRect(98, 61, 75, 23);
-  QTest::newRow("wide OK caption widens the button") << 6 << 13 << QSize(200, 13) << 80  //
-                                                     << QSize(271, 97) << QPoint(59, 13)
-                                                     << QRect(91, 61, 88, 23);
-  QTest::newRow("short text: the button sets the width") << 6 << 13 << QSize(10, 13) << 15  //
-                                                         << QSize(99, 97) << QPoint(59, 13)
-                                                         << QRect(12, 61, 75, 23);
-  QTest::newRow("short text, wide caption") << 6 << 13 << QSize(10, 13) << 100  //
-                                            << QSize(132, 97) << QPoint(59, 13)
-                                            << QRect(12, 61, 108, 23);
-  // w 8, h 16: margins 16 x 16, icon gap 20, button 100 x 28, 20 above it.
-  QTest::newRow("w8 h16") << 8 << 16 << QSize(300, 16) << 15  //
-                          << QSize(384, 112) << QPoint(68, 16) << QRect(142, 68, 100, 28);
+  // w 7: margin 14, icon gap 17.5 -> 18, button 87.5 -> 88.
+  // w 8, h 16: margins 16, icon gap 20, button 100 x 28, 20 above it.
+  // clang-format off
+  QTest::newRow("w6 h13, one line")                      << 6 << 13 << QSize(200, 13) << 15
+      << QSize(271, 97)  << QPoint(12, 13) << QPoint(59, 13) << QRect(98, 61, 75, 23);
+  QTest::newRow("w7: halves up")                         << 7 << 13 << QSize(200, 13) << 15
+      << QSize(278, 97)  << QPoint(14, 13) << QPoint(64, 13) << QRect(95, 61, 88, 23);
+  QTest::newRow("w8 h16")                                << 8 << 16 << QSize(300, 16) << 15
+      << QSize(384, 112) << QPoint(16, 16) << QPoint(68, 16) << QRect(142, 68, 100, 28);
+  QTest::newRow("text 32 high: as one line")             << 6 << 13 << QSize(200, 32) << 15
+      << QSize(271, 97)  << QPoint(12, 13) << QPoint(59, 13) << QRect(98, 61, 75, 23);
+  QTest::newRow("three lines: the text sets the height") << 6 << 13 << QSize(200, 39) << 15
+      << QSize(271, 104) << QPoint(12, 13) << QPoint(59, 13) << QRect(98, 68, 75, 23);
+  QTest::newRow("OK + 8 just fits 50 units")             << 6 << 13 << QSize(200, 13) << 67
+      << QSize(271, 97)  << QPoint(12, 13) << QPoint(59, 13) << QRect(98, 61, 75, 23);
+  QTest::newRow("wide OK caption widens the button")     << 6 << 13 << QSize(200, 13) << 80
+      << QSize(271, 97)  << QPoint(12, 13) << QPoint(59, 13) << QRect(91, 61, 88, 23);
+  QTest::newRow("short text: the button sets the width") << 6 << 13 << QSize(10, 13)  << 15
+      << QSize(99, 97)   << QPoint(12, 13) << QPoint(59, 13) << QRect(12, 61, 75, 23);
+  QTest::newRow("short text, wide caption")              << 6 << 13 << QSize(10, 13)  << 100
+      << QSize(132, 97)  << QPoint(12, 13) << QPoint(59, 13) << QRect(12, 61, 108, 23);
+  // clang-format on
 }
 
 void MessageBoxLayoutTest::layOut() {
@@ -86,12 +85,13 @@ void MessageBoxLayoutTest::layOut() {
   QFETCH(QSize, text);
   QFETCH(int, ok);
   QFETCH(QSize, client);
+  QFETCH(QPoint, iconAt);
   QFETCH(QPoint, textAt);
   QFETCH(QRect, button);
 
   const MessageBoxGeometry g = LayOutMessageBox({w, h}, text, ok);
   QCOMPARE(g.client, client);
-  QCOMPARE(g.icon, QRect(QPoint(HorizontalUnits(8, w), VerticalUnits(8, h)), QSize(32, 32)));
+  QCOMPARE(g.icon, QRect(iconAt, QSize(32, 32)));
   QCOMPARE(g.text, QRect(textAt, text));
   QCOMPARE(g.button, button);
 }

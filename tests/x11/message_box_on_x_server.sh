@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The message boxes of the real program on an X server with a window
+# manager: the error box after a failed conversion, centred on the screen,
+# left out of the taskbar, transient for the main window, closed by Return
+# and by Escape; the information box by Alt+I; afterwards the main window
+# takes input again, and Alt+S ends the program with exit status 0.
+# Usage: message_box_on_x_server.sh PROGRAM
+set -euo pipefail
+program="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+for tool in Xvfb openbox xdotool xwininfo xprop xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+source "$here/../../scripts/lib/xserver.sh"
+start_x_server
+
+failures=0
+expect() {  # expect DESCRIPTION ACTUAL WANTED
+  if [ "$2" = "$3" ]; then
+    echo "ok   $1: $2"
+  else
+    echo "FAIL $1: got '$2', want '$3'"
+    failures=$((failures + 1))
+  fi
+}
+expect_near() {  # expect_near DESCRIPTION ACTUAL WANTED: within one pixel
+  local difference=$(($2 - $3))
+  if [ "${difference#-}" -le 1 ]; then
+    echo "ok   $1: $2 (want $3)"
+  else
+    echo "FAIL $1: got $2, want $3 (+-1)"
+    failures=$((failures + 1))
+  fi
+}
+give_up() {  # also from within $(...): the message goes to stderr
+  echo "FAIL $1" >&2
+  exit 1
+}
+
+"$program" &
+program_pid=$!
+trap 'kill $program_pid 2>/dev/null || true; kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true' EXIT
+
+# Waiting for events, not for time: each loop ends as soon as the state is
+# there and gives up after ten seconds.
+framed() {  # framed WINDOW: the window manager has framed it
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+}
+active() {  # active WINDOW: it has the input focus
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+gone() {  # gone WINDOW: destroyed or unmapped
+  ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
+}
+wait_until() {  # wait_until DESCRIPTION COMMAND...
+  local description="$1"
+  shift
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  give_up "$description"
+}
+box_titled() {  # box_titled TITLE: the id of the visible window with that title
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
+open_box() {  # open_box TITLE: waits for the box, framed and focused; prints its id
+  local box
+  box=$(box_titled "$1")
+  [ -n "$box" ] || give_up "no box titled '$1' appeared"
+  wait_until "the box '$1' was not framed" framed "$box"
+  wait_until "the box '$1' did not get the focus" active "$box"
+  echo "$box"
+}
+close_box() {  # close_box WINDOW KEY: KEY closes the box, the main window is active again
+  xdotool key "$2"
+  wait_until "$2 did not close the box" gone "$1"
+  wait_until "the main window did not get the focus back after $2" active "$window"
+}
+
+window=$(box_titled Umrechnungsprogramm)
+[ -n "$window" ] || give_up "the window did not appear"
+wait_until "the window was not framed" framed "$window"
+wait_until "the window did not get the focus" active "$window"
+client_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+client_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+click() {  # click X Y: a left click at client coordinates of the main window
+  xdotool mousemove "$((client_x + $1))" "$((client_y + $2))" click 1
+}
+# BtRechne at (200, 272), 28 x 26; ESource at (40, 288), 113 x 24.
+click_rechne() { click 214 285; }
+click_source() { click 96 300; }
+
+# An empty field cannot be converted: the error box.
+click_rechne
+box=$(open_box Fehler)
+expect "title" "$(xdotool getwindowname "$box")" "Fehler"
+frame=$(xwininfo -id "$box" -children | awk '/Parent window id/ {print $4}')
+frame_info=$(xwininfo -id "$frame")
+border=$(echo "$frame_info" | awk '/Border width:/ {print $3}')
+frame_x=$(echo "$frame_info" | awk '/Absolute upper-left X/ {print $4}')
+frame_y=$(echo "$frame_info" | awk '/Absolute upper-left Y/ {print $4}')
+frame_w=$(($(echo "$frame_info" | awk '/Width:/ {print $2}') + 2 * border))
+frame_h=$(($(echo "$frame_info" | awk '/Height:/ {print $2}') + 2 * border))
+expect_near "left edge of ${frame_w}x$frame_h" "$((frame_x - border))" "$(((1024 - frame_w) / 2))"
+expect_near "top edge of ${frame_w}x$frame_h" "$((frame_y - border))" "$(((768 - frame_h) / 2))"
+has_state() { xprop -id "$box" _NET_WM_STATE | grep -q "$1" && echo yes || echo no; }
+expect "no taskbar entry" "$(has_state _NET_WM_STATE_SKIP_TASKBAR)" yes
+expect "modal" "$(has_state _NET_WM_STATE_MODAL)" yes
+transient_for=$(xprop -id "$box" WM_TRANSIENT_FOR | awk '/window id/ {print $NF}')
+expect "transient for the main window" "$((transient_for))" "$((window))"
+close_box "$box" Return
+echo "ok   Return closed it"
+
+click_rechne
+close_box "$(open_box Fehler)" Escape
+echo "ok   Escape closed it"
+
+xdotool key alt+i
+box=$(open_box Information)
+expect "information title" "$(xdotool getwindowname "$box")" "Information"
+close_box "$box" Return
+echo "ok   Return closed the information box"
+
+# The main window takes input again: "1" typed into ESource converts without
+# an error box. Events arrive in order, so Alt+I after the click shows the
+# information box only if the click opened no error box first (a modal one
+# would also take the Alt+I).
+click_source
+xdotool type 1
+click_rechne
+xdotool key alt+i
+box=$(open_box Information)
+expect "no error box for 1" "$(xdotool search --onlyvisible --name '^Fehler$' 2>/dev/null | wc -l)" 0
+close_box "$box" Return
+echo "ok   the main window took the typing and the click"
+
+xdotool key alt+s
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+status=0
+wait "$program_pid" || status=$?
+expect "exit status after Alt+S" "$status" 0
+
+[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
