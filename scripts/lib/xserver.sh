@@ -3,14 +3,19 @@
 # calling shell exits.
 
 start_x_server() {
-  local display_number
-  for display_number in $(seq 90 130); do
-    [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ] || break
-  done
-  Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  # The server takes a free display itself and names it once it accepts
+  # connections: servers started at the same moment (tests run in
+  # parallel) never end up sharing one.
+  local display_file waited
+  display_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   UMR_XVFB_PID=$!
-  export DISPLAY=":$display_number"
-  local waited
+  for waited in $(seq 1 100); do
+    grep -q '^[0-9][0-9]*$' "$display_file" && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$display_file")"
+  rm -f "$display_file"
   for waited in $(seq 1 50); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
