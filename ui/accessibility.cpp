@@ -20,6 +20,10 @@ class LabelAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
+  // The main window is a frame: positions inside it are counted from it.
+  if (class_name == QLatin1String("umr::ui::TUmrForm")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
   if (class_name == QLatin1String("umr::ui::TLabel")) {
     return new LabelAccessible(static_cast<TLabel*>(object));
   }

@@ -1,7 +1,7 @@
 // What screen readers see of the control kinds that Qt knows only as plain
-// widgets: labels as static text, the separator line as a separator and the
-// radio group as a grouping. Buttons, edit fields and radio items already
-// carry Qt's own roles.
+// widgets: the main window as a frame, labels as static text, the separator
+// line as a separator and the radio group as a grouping. Buttons, edit
+// fields and radio items already carry Qt's own roles.
 #pragma once
 
 namespace umr::ui {

@@ -5,10 +5,12 @@
 start_x_server() {
   # The server takes a free display itself and names it once it accepts
   # connections: servers started at the same moment (tests run in
-  # parallel) never end up sharing one.
+  # parallel) never end up sharing one. Without -noreset it would reset
+  # when xdpyinfo, its only client, leaves, and refuse the window manager
+  # connecting in that moment.
   local display_file waited
   display_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
   UMR_XVFB_PID=$!
   for waited in $(seq 1 100); do
     grep -q '^[0-9][0-9]*$' "$display_file" && break

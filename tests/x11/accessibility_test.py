@@ -1,0 +1,371 @@
+#!/usr/bin/python3
+"""The program as a screen reader sees it, read over AT-SPI: names, roles,
+states and places of the main window's controls and of both message boxes,
+a conversion result read back through the Text interface and an error
+message read from the error box. Everything is driven through AT-SPI
+actions and editable text, as assistive technology would drive it.
+
+Usage: accessibility_test.py --pid PID [--homepage URL]
+Prints one line per check; exits 1 when any check fails.
+"""
+import argparse
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+WINDOW_TITLE = "Umrechnungsprogramm"
+CLIENT_SIZE = (458, 414)
+
+# The main window's controls as ui/form_layout.h places them, relative to
+# the client area; labels and edits have the sizes their fonts give them at
+# 96 pixels per inch. The unit labels and the fields' names are those of
+# the first pair, "Meter - Inches".
+MAIN_CONTROLS = [
+    # control         accessible name           role                      left  top  width height
+    ("RGChoice",     "Umrechnung",              pyatspi.ROLE_PANEL,        48,   40,  361, 177),
+    ("ESource",      "Linker Wert, m",          pyatspi.ROLE_TEXT,         40,  288,  113,  24),
+    ("EResult",      "Rechter Wert, Inch",      pyatspi.ROLE_TEXT,        248,  288,  113,  24),
+    ("BtInfo",       "Info",                    pyatspi.ROLE_PUSH_BUTTON,  48,  376,   75,  25),
+    ("BtClose",      "Schließen",               pyatspi.ROLE_PUSH_BUTTON, 320,  376,   89,  25),
+    ("LEinheiten",   "Einheiten",               pyatspi.ROLE_LABEL,        64,   24,   54,  13),
+    ("LWaehrungen",  "Währungen",               pyatspi.ROLE_LABEL,       240,   24,   66,  13),
+    ("BtRechne",     "Nach rechts umrechnen",   pyatspi.ROLE_PUSH_BUTTON, 200,  272,   28,  26),
+    ("LA",           "m",                       pyatspi.ROLE_LABEL,       160,  295,   13,  16),
+    ("LB",           "Inch",                    pyatspi.ROLE_LABEL,       368,  295,   29,  16),
+    ("BtRechneBack", "Nach links umrechnen",    pyatspi.ROLE_PUSH_BUTTON, 200,  312,   28,  26),
+    ("Bevel1",       "Trennlinie",              pyatspi.ROLE_SEPARATOR,     0,  360,  458,   1),
+]
+
+# The radio items in their order, filled column by column into 2 columns of
+# 4 rows: cells 175 x 39 at x 8 and 183, y 15, 54, 93 and 132 in the group.
+RADIO_ITEMS = ["Meter - Inches", "Kilometer - Meilen", "Celsius - Fahrenheit",
+               "Celsius - Kelvin", "SFr - Euro", "SFr - Dollar", "SFr - DM", "SFr - Lire"]
+RADIO_CELL = (175, 39)
+RADIO_COLUMNS_X = (8, 183)
+RADIO_ROWS_Y = (15, 54, 93, 132)
+
+# Each step's wait is bounded; AT-SPI registration of a freshly started
+# program is the slowest of them.
+APPEAR_TENTHS = 150
+CHANGE_TENTHS = 50
+
+failures = 0
+
+
+def check(description, ok, detail=""):
+    global failures
+    if ok:
+        print(f"ok   {description}" + (f": {detail}" if detail else ""))
+    else:
+        failures += 1
+        print(f"FAIL {description}" + (f": {detail}" if detail else ""))
+    sys.stdout.flush()
+    return ok
+
+
+def poll(tenths, probe):
+    """probe() until it returns something true, at most tenths times 0.1 s;
+    returns the last result. Caches are dropped first, as no event loop runs
+    here to keep them current."""
+    result = None
+    for _ in range(tenths):
+        pyatspi.clearCache()
+        try:
+            result = probe()
+        except Exception:  # objects vanish and appear while the program works
+            result = None
+        if result:
+            return result
+        time.sleep(0.1)
+    return result
+
+
+def descendants(acc):
+    for child in acc:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def named(acc, name):
+    return [d for d in descendants(acc) if d.name == name]
+
+
+def position_in_window(acc):
+    # Sizes come from GetSize: Qt 6.4 reports window-coordinate extents with
+    # the far edges still in screen coordinates.
+    component = acc.queryComponent()
+    x, y = component.getPosition(pyatspi.WINDOW_COORDS)
+    w, h = component.getSize()
+    return (x, y, w, h)
+
+
+def screen_position(acc):
+    return tuple(acc.queryComponent().getPosition(pyatspi.DESKTOP_COORDS))
+
+
+def do_action(acc, wanted):
+    """Runs the first of the acc's actions whose name is among wanted."""
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for i, name in enumerate(names):
+        if name.lower() in wanted:
+            return action.doAction(i)
+    raise RuntimeError(f"{acc.name!r} offers no action of {sorted(wanted)}, only {names}")
+
+
+PRESS = {"press", "click"}
+TOGGLE = {"toggle", "press", "click"}
+
+
+def text_of(acc):
+    return acc.queryText().getText(0, -1)
+
+
+def top_levels(pid):
+    """The program's top-level objects on the desktop (application found by
+    its process id)."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.get_process_id() == pid:
+            return [child for child in app if child is not None]
+    return []
+
+
+def top_level(pid, name):
+    found = [t for t in top_levels(pid) if t.name == name]
+    return found[0] if len(found) == 1 else None
+
+
+def one_control(window, name, description):
+    matches = named(window, name)
+    check(f"{description} is there once", len(matches) == 1,
+          f"{len(matches)} objects named {name!r}")
+    return matches[0] if matches else None
+
+
+def check_place(description, acc, window, wanted):
+    place = position_in_window(acc)
+    wx, wy = screen_position(window)
+    sx, sy = screen_position(acc)
+    agree = (sx - wx, sy - wy) == place[:2]
+    check(f"{description} at ({wanted[0]},{wanted[1]}) {wanted[2]}x{wanted[3]}",
+          place == wanted and agree,
+          f"window coordinates ({place[0]},{place[1]}) {place[2]}x{place[3]}, "
+          f"screen ({sx},{sy}) with the window at ({wx},{wy})")
+
+
+def check_role(description, acc, role):
+    check(f"{description} has the role {Atspi.role_get_name(role)!r}", acc.getRole() == role,
+          f"role {acc.getRoleName()!r}")
+
+
+def check_main_window(pid):
+    window = poll(APPEAR_TENTHS, lambda: top_level(pid, WINDOW_TITLE))
+    if not check(f"the program shows the object {WINDOW_TITLE!r}", window is not None,
+                 f"top-level objects {[t.name for t in top_levels(pid)]}"):
+        return None
+    # Places are read once the window manager has framed, placed and
+    # activated the window; its children register after the window itself.
+    check("the main window becomes active",
+          poll(APPEAR_TENTHS, lambda: window.getState().contains(pyatspi.STATE_ACTIVE)))
+    poll(APPEAR_TENTHS, lambda: len(list(descendants(window))) >= len(MAIN_CONTROLS) + len(RADIO_ITEMS))
+    check_role("the main window", window, pyatspi.ROLE_FRAME)
+    check_place("the main window's client area", window, window, (0, 0) + CLIENT_SIZE)
+
+    controls = {}
+    for control, name, role, left, top, width, height in MAIN_CONTROLS:
+        acc = one_control(window, name, f"{control} {name!r}")
+        if acc is None:
+            continue
+        controls[control] = acc
+        check_role(f"{control} {name!r}", acc, role)
+        check_place(f"{control} {name!r}", acc, window, (left, top, width, height))
+
+    group = controls.get("RGChoice")
+    check("RGChoice has the focus at start",
+          group is not None and poll(CHANGE_TENTHS, lambda: group.getState().contains(pyatspi.STATE_FOCUSED)),
+          "" if group is None else str([pyatspi.stateToString(s) for s in group.getState().getStates()]))
+    items = check_radio_items(group) if group is not None else []
+    return window, controls, items
+
+
+def check_radio_items(group):
+    items = [child for child in group if child is not None]
+    check("RGChoice holds 8 radio items", [i.name for i in items] == RADIO_ITEMS,
+          str([i.name for i in items]))
+    gx, gy, _, _ = position_in_window(group)
+    rows = len(RADIO_ROWS_Y)
+    for index, item in enumerate(items):
+        description = f"radio item {index} {item.name!r}"
+        check_role(description, item, pyatspi.ROLE_RADIO_BUTTON)
+        # The item reports its circle and caption, at the left of its cell
+        # and centred in the cell's height.
+        cell_x = gx + RADIO_COLUMNS_X[index // rows]
+        cell_y = gy + RADIO_ROWS_Y[index % rows]
+        x, y, w, h = position_in_window(item)
+        centred = abs((y - cell_y) - (RADIO_CELL[1] - h) / 2) <= 1
+        check(f"{description} in its cell at ({cell_x},{cell_y}) {RADIO_CELL[0]}x{RADIO_CELL[1]}",
+              x == cell_x and centred and 0 < w <= RADIO_CELL[0] and 0 < h <= RADIO_CELL[1],
+              f"({x},{y}) {w}x{h}")
+        checked = item.getState().contains(pyatspi.STATE_CHECKED)
+        check(f"{description} is {'checked' if index == 0 else 'not checked'}", checked == (index == 0))
+    return items
+
+
+# The lines each box's text label reads, by the box's title, a pattern each.
+def box_lines(homepage):
+    return {
+        "Fehler": [re.escape('Wert "abc" kann nicht umgewandelt werden!')],
+        "Information": [re.escape("Umrechnungsprogramm, vom Team des Umrechnungsprogramms"),
+                        r"Copyright \u00a9 \d{4} Das Umrechnungsprogramm-Team",
+                        re.escape(homepage) if homepage else r"https?://\S+"],
+    }
+
+
+def solve_units(label_left, label_top):
+    """The box font's units from where the text starts: the margin is 8
+    horizontal and 8 vertical units, the gap after the 32-pixel icon 10
+    horizontal units (units as in ui/message_box_layout.h)."""
+    hu = lambda n, w: (n * w + 2) // 4
+    widths = [w for w in range(1, 40) if hu(8, w) + 32 + hu(10, w) == label_left]
+    heights = [h for h in range(1, 60) if (8 * h + 4) // 8 == label_top]
+    return (widths[0] if widths else None), (heights[0] if heights else None)
+
+
+def check_box_geometry(title, box, label, button, line_height):
+    """The box's parts where its layout puts them, the font's units read off
+    the text's place; returns the text's height for comparison."""
+    bx, by, bw, bh = position_in_window(box)
+    lx, ly, lw, lh = position_in_window(label)
+    ox, oy, ow, oh = position_in_window(button)
+    check(f"box {title!r}: client area at (0,0)", (bx, by) == (0, 0), f"({bx},{by}) {bw}x{bh}")
+    w, h = solve_units(lx, ly)
+    if not check(f"box {title!r}: text after margin and icon", w is not None and h is not None,
+                 f"text at ({lx},{ly}) {lw}x{lh}"):
+        return lh
+    hu = lambda n: (n * w + 2) // 4
+    vu = lambda n: (n * h + 4) // 8
+    block_h = max(lh, 32)
+    # 50 units are wider than "OK" with its padding in any font.
+    want_button_size = (hu(50), vu(14))
+    want_client = (max(32 + hu(10) + lw, want_button_size[0]) + 2 * hu(8),
+                   block_h + vu(10) + vu(14) + 2 * vu(8))
+    want_button = ((want_client[0] - want_button_size[0]) // 2, vu(8) + block_h + vu(10))
+    check(f"box {title!r}: client area {want_client[0]}x{want_client[1]}", (bw, bh) == want_client,
+          f"{bw}x{bh} (font units {w} x {h})")
+    check(f"box {title!r}: OK button {want_button_size[0]}x{want_button_size[1]} "
+          f"at ({want_button[0]},{want_button[1]}), centred below the text",
+          (ox, oy) == want_button and (ow, oh) == want_button_size,
+          f"({ox},{oy}) {ow}x{oh}")
+    if line_height is not None:
+        lines = len(label.name.split("\n"))
+        check(f"box {title!r}: text {lines} lines of {line_height} pixels high",
+              lh == lines * line_height, f"{lh} pixels")
+    return lh
+
+
+def check_box(pid, title, patterns, line_height=None):
+    """Checks the open box titled title; returns it and the height of one
+    text line."""
+    box = poll(APPEAR_TENTHS, lambda: top_level(pid, title))
+    if not check(f"a box {title!r} appears", box is not None,
+                 f"top-level objects {[t.name for t in top_levels(pid)]}"):
+        return None, line_height
+    check_role(f"box {title!r}", box, pyatspi.ROLE_DIALOG)
+    poll(CHANGE_TENTHS, lambda: len([c for c in box if c is not None]) >= 2)
+    parts = [c for c in box if c is not None]
+    labels = [c for c in parts if c.getRole() == pyatspi.ROLE_LABEL]
+    buttons = [c for c in parts if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    check(f"box {title!r}: one text label and one push button", len(labels) == 1 and len(buttons) == 1,
+          str([(c.name, c.getRoleName()) for c in parts]))
+    if not labels or not buttons:
+        return box, line_height
+    label, button = labels[0], buttons[0]
+    lines = label.name.split("\n")
+    check(f"box {title!r}: the text label is named as shown ({len(patterns)} lines)",
+          len(lines) == len(patterns) and all(re.fullmatch(p, l) for p, l in zip(patterns, lines)),
+          repr(label.name))
+    check(f"box {title!r}: the push button is named 'OK'", button.name == "OK", repr(button.name))
+    check(f"box {title!r}: OK has the focus",
+          poll(CHANGE_TENTHS, lambda: button.getState().contains(pyatspi.STATE_FOCUSED)))
+    text_height = check_box_geometry(title, box, label, button, line_height)
+    if line_height is None and len(lines) == 1:
+        line_height = text_height
+    do_action(button, PRESS)
+    check(f"box {title!r} closes on its OK button's action",
+          poll(APPEAR_TENTHS, lambda: top_level(pid, title) is None))
+    return box, line_height
+
+
+def wait_name(acc, wanted):
+    return poll(CHANGE_TENTHS, lambda: acc.name == wanted)
+
+
+def wait_text(acc, wanted):
+    return poll(CHANGE_TENTHS, lambda: text_of(acc) == wanted)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--pid", type=int, required=True)
+    parser.add_argument("--homepage", default="")
+    args = parser.parse_args()
+
+    found = check_main_window(args.pid)
+    if found is None:
+        return 1
+    window, controls, items = found
+    needed = ["ESource", "EResult", "BtRechne", "BtInfo", "BtClose"]
+    if not check("the controls to act on are there", all(c in controls for c in needed)) or len(items) < 3:
+        return 1
+    source, result = controls["ESource"], controls["EResult"]
+
+    # A conversion: Celsius to Fahrenheit, the fields renamed for the units.
+    do_action(items[2], TOGGLE)
+    check("selecting 'Celsius - Fahrenheit' checks it",
+          poll(CHANGE_TENTHS, lambda: items[2].getState().contains(pyatspi.STATE_CHECKED)))
+    check("... and unchecks 'Meter - Inches'",
+          poll(CHANGE_TENTHS, lambda: not items[0].getState().contains(pyatspi.STATE_CHECKED)))
+    for acc, wanted in ((source, "Linker Wert, °C"), (result, "Rechter Wert, °F")):
+        check(f"the field is renamed {wanted!r}", wait_name(acc, wanted), repr(acc.name))
+    for wanted in ("°C", "°F"):
+        check(f"a unit label {wanted!r} is shown", poll(CHANGE_TENTHS, lambda: named(window, wanted)))
+    source.queryEditableText().setTextContents("100")
+    check("ESource takes '100' as editable text", wait_text(source, "100"), repr(text_of(source)))
+    do_action(controls["BtRechne"], PRESS)
+    check("100 °C read from EResult's text: '212'", wait_text(result, "212"), repr(text_of(result)))
+
+    # An error message, read from the error box.
+    patterns = box_lines(args.homepage)
+    source.queryEditableText().setTextContents("abc")
+    check("ESource takes 'abc' as editable text", wait_text(source, "abc"), repr(text_of(source)))
+    do_action(controls["BtRechne"], PRESS)
+    _, line_height = check_box(args.pid, "Fehler", patterns["Fehler"])
+    check("EResult is emptied once the error box is closed", wait_text(result, ""), repr(text_of(result)))
+
+    do_action(controls["BtInfo"], PRESS)
+    check_box(args.pid, "Information", patterns["Information"], line_height)
+
+    # The program ends when Schließen is pressed.
+    do_action(controls["BtClose"], PRESS)
+    check("'Schließen' ends the program: its window leaves the tree",
+          poll(APPEAR_TENTHS, lambda: top_level(args.pid, WINDOW_TITLE) is None))
+
+    print("all checks passed" if failures == 0 else f"{failures} checks failed")
+    return 0 if failures == 0 else 1
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except GLib.Error as error:  # the program ended or stopped answering
+        check("the program's objects stay reachable", False, error.message)
+        sys.exit(1)
+    except RuntimeError as error:  # an action the test needs is missing
+        check("the actions needed are offered", False, str(error))
+        sys.exit(1)
