@@ -45,7 +45,7 @@ UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-base
 UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev
                    xvfb openbox xdotool x11-utils xclip dbus libglib2.0-bin dconf-service
                    dconf-gsettings-backend gsettings-desktop-schemas
-                   desktop-file-utils appstream dpkg-dev man-db)
+                   desktop-file-utils appstream dpkg-dev man-db at-spi2-core python3-pyatspi)
 UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils)
 UMR_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 
