@@ -1,0 +1,330 @@
+#!/usr/bin/env bash
+# The program used as a user uses it, on a private X server with a window
+# manager and inside a private D-Bus session with dconf: mouse clicks and
+# key presses go in through xdotool, field texts come back through the
+# clipboard (select all, copy), as a user would read them.
+# Usage: end_to_end.sh PROGRAM
+set -euo pipefail
+program="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+for tool in Xvfb openbox xdotool xwininfo xprop xclip gsettings dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+locales="$(locale -a)"
+for wanted in de_DE en_US; do
+  grep -qix "$wanted\.utf-\?8" <<<"$locales" ||
+    { echo "skipped: the locale $wanted.UTF-8 is missing"; exit 77; }
+done
+
+# The settings must live in a private session, never in the user's: run
+# again inside one, and throw its scratch home away afterwards.
+if [ -z "${UMR_E2E_IN_SESSION:-}" ]; then
+  scratch="$(mktemp -d)"
+  status=0
+  UMR_E2E_IN_SESSION=1 "$here/../platform/with_private_session.sh" "$scratch/home" \
+    "${BASH_SOURCE[0]}" "$@" || status=$?
+  rm -rf "$scratch"
+  exit "$status"
+fi
+
+keys="$(gsettings list-keys org.gnome.system.locale 2>/dev/null || true)"
+grep -qx region <<<"$keys" ||
+  { echo "skipped: the schema org.gnome.system.locale is not installed"; exit 77; }
+# The separator is to start as the full stop and follow the desktop's key.
+unset LC_ALL LC_NUMERIC QT_QPA_PLATFORM
+export LANG=en_US.UTF-8
+gsettings reset org.gnome.system.locale region
+
+# A private X server with a window manager. Xvfb takes a free display
+# itself (-displayfd), so parallel tests never share one; unlike
+# start_x_server, a start whose window manager does not own the display is
+# noticed (and tried once more) instead of failing the checks later.
+start_private_x_server() {
+  local number_file="$HOME/display-number" number=""
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >"$HOME/xvfb.log" 2>&1 &
+  UMR_XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    number="$(cat "$number_file")"
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  if [ -z "$number" ]; then
+    x_failure="Xvfb named no display"
+    return 1
+  fi
+  export DISPLAY=":$number"
+  openbox --sm-disable >"$HOME/openbox.log" 2>&1 &
+  UMR_WM_PID=$!
+  for _ in $(seq 1 100); do
+    [ "$(xprop -root _OPENBOX_PID 2>/dev/null | awk '{print $3}')" = "$UMR_WM_PID" ] && return 0
+    sleep 0.1
+  done
+  x_failure="openbox did not take $DISPLAY ($(xprop -root _OPENBOX_PID 2>&1), ours $UMR_WM_PID,"
+  x_failure+=" $(kill -0 "$UMR_WM_PID" 2>/dev/null && echo alive || echo ended): $(tr '\n' ' ' <"$HOME/openbox.log"))"
+  x_failure+=" Xvfb $(kill -0 "$UMR_XVFB_PID" 2>/dev/null && echo alive || echo ended): $(tr '\n' ' ' <"$HOME/xvfb.log")"
+  return 1
+}
+UMR_XVFB_PID="" UMR_WM_PID=""
+if ! start_private_x_server; then
+  echo "note: first X server start failed: $x_failure"
+  kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true
+  if ! start_private_x_server; then
+    echo "FAIL the private X server with its window manager did not start: $x_failure"
+    kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true
+    exit 1
+  fi
+fi
+
+failures=0
+expect() {  # expect DESCRIPTION ACTUAL WANTED
+  if [ "$2" = "$3" ]; then
+    echo "ok   $1"
+  else
+    echo "FAIL $1: got '$2', want '$3'"
+    failures=$((failures + 1))
+  fi
+}
+
+program_pid=""
+trap 'if [ -n "$program_pid" ]; then kill -KILL $program_pid 2>/dev/null || true; fi
+      kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true' EXIT
+
+# Waits (bounded) until COMMAND succeeds; fails when it never does.
+wait_until() {  # wait_until TENTHS COMMAND...
+  local tries="$1"
+  shift
+  for _ in $(seq 1 "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+visible_window() {  # prints the id of the visible window titled exactly NAME
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+has_visible_window() { [ -n "$(visible_window "$1")" ]; }
+has_no_visible_window() { [ -z "$(visible_window "$1")" ]; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+is_framed() { grep -q '=' <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)"; }
+is_hidden() { grep -q _NET_WM_STATE_HIDDEN <<<"$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)"; }
+
+# Starts the program and waits until its window is shown, framed and
+# active; sets program_pid, window, origin_x and origin_y, or start_failure.
+start_program() {
+  "$program" &
+  program_pid=$!
+  window=""
+  if ! wait_until 200 has_visible_window Umrechnungsprogramm; then
+    kill -0 "$program_pid" 2>/dev/null && start_failure="no window within 20 s" ||
+      start_failure="the program ended without a window"
+    return 1
+  fi
+  window="$(visible_window Umrechnungsprogramm)"
+  start_failure="the window manager did not frame the window"
+  wait_until 50 is_framed "$window" || return 1
+  if ! wait_until 50 is_active "$window"; then
+    start_failure="the window did not become active (active: $(xdotool getactivewindow 2>&1))"
+    return 1
+  fi
+  read_origin
+}
+
+read_origin() {  # the client area's top-left corner on the screen
+  origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+}
+
+# Waits (bounded) for the program to end; sets end_status to its exit
+# status, or to "still running". Not in a subshell: only this shell can
+# wait for its child.
+await_end() {
+  end_status="still running"
+  if ! wait_until 100 eval '! kill -0 $program_pid 2>/dev/null'; then
+    kill -KILL "$program_pid" 2>/dev/null || true  # so that the next run is alone
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+    return 0
+  fi
+  end_status=0
+  wait "$program_pid" || end_status=$?
+  program_pid=""
+}
+
+click() {  # click X Y, in client coordinates
+  xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click 1
+}
+
+# The controls' centres in client coordinates. Radio items are cells of
+# 175 x 39 filled column by column, four to a column.
+item_x() { if [ "$1" -lt 4 ]; then echo $((56 + 87)); else echo $((231 + 87)); fi; }
+item_y() { echo $((55 + 39 * ($1 % 4) + 19)); }
+choose_item() { click "$(item_x "$1")" "$(item_y "$1")"; }
+source_field=(96 300)
+result_field=(304 300)
+rechne=(214 285)
+rechne_back=(214 325)
+close_button=(364 388)
+
+# What the clipboard holds when a copy did not happen: a copy of an empty
+# selection leaves the clipboard as it was.
+sentinel='<nothing was copied>'
+
+# Reads a field as a user would: click into it, select all, copy. The copy
+# reaches the clipboard a moment later, so the clipboard is polled; an
+# empty field copies nothing and reads as "" once the polling gives up.
+read_field() {  # read_field X Y
+  printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
+  click "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  local value
+  for _ in $(seq 1 20); do
+    value="$(xclip -o -selection clipboard 2>/dev/null || true)"
+    if [ "$value" != "$sentinel" ]; then
+      printf '%s' "$value"
+      return
+    fi
+    sleep 0.1
+  done
+}
+
+type_into() {  # type_into X Y TEXT: replaces the field's text
+  click "$1" "$2"
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 20 "$3"
+}
+
+# Closes the box titled NAME with KEY once it has the focus; fails when it
+# does not appear, take the focus or go away.
+close_box_with() {  # close_box_with NAME KEY
+  wait_until 50 has_visible_window "$1" || return 1
+  local box
+  box="$(visible_window "$1")"
+  wait_until 50 is_active "$box" || return 1
+  xdotool key "$2"
+  wait_until 50 has_no_visible_window "$1" || return 1
+  wait_until 50 is_active "$window"
+}
+
+# The setting reaches the program at some moment after gsettings returns:
+# Rechne is pressed until the result field reads WANTED (for at most 20 s);
+# tries before that moment end in the error box, which is closed. Prints
+# what the field read last.
+convert_until() {  # convert_until WANTED
+  local value="" deadline=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    click "${rechne[@]}"
+    # Either the error box comes up or the field gets its result.
+    for _ in $(seq 1 10); do
+      if has_visible_window Fehler; then
+        close_box_with Fehler Return || true
+        value="(error box)"
+        break
+      fi
+      value="$(read_field "${result_field[@]}")"
+      [ -n "$value" ] && break
+    done
+    [ "$value" = "$1" ] && break
+    sleep 0.2
+  done
+  printf '%s' "$value"
+}
+
+# --- one program run for the conversions, the boxes and the separator ---
+if ! start_program; then
+  echo "FAIL the window appears: $start_failure"
+  exit 1
+fi
+echo "ok   the window appears"
+
+# 1. Celsius - Fahrenheit, both ways.
+choose_item 2
+type_into "${source_field[@]}" 100
+click "${rechne[@]}"
+expect "100 Celsius converts to 212 Fahrenheit" "$(read_field "${result_field[@]}")" 212
+type_into "${source_field[@]}" ""
+click "${rechne_back[@]}"
+expect "212 Fahrenheit converts back to 100 Celsius" "$(read_field "${source_field[@]}")" 100
+
+# 2. A text that is no number: the error box, then the Info box by its
+# access key; afterwards the keyboard is back in the left field.
+type_into "${source_field[@]}" abc
+click "${rechne[@]}"
+if close_box_with Fehler Return; then
+  echo "ok   'abc' brings up the box 'Fehler', which Return closes"
+else
+  echo "FAIL 'abc' should bring up the box 'Fehler', active, closed by Return"
+  failures=$((failures + 1))
+fi
+xdotool key alt+i
+if close_box_with Information Escape; then
+  echo "ok   Alt+I brings up the box 'Information', which Escape closes"
+else
+  echo "FAIL Alt+I should bring up the box 'Information', active, closed by Escape"
+  failures=$((failures + 1))
+fi
+# No click here: the keys must reach the left field because it got the
+# focus back.
+xdotool key ctrl+a BackSpace
+xdotool type --delay 20 42
+expect "typing after the boxes goes into the left field" "$(read_field "${source_field[@]}")" 42
+expect "the right field is empty after the error" "$(read_field "${result_field[@]}")" ""
+
+# 3. The separator follows the desktop's formats setting while running;
+# the text typed before the change is read as it stands, never rewritten.
+choose_item 4
+type_into "${source_field[@]}" 1.5
+click "${rechne[@]}"
+expect "at first 1.5 SFr converts with a full stop" \
+  "$(read_field "${result_field[@]}")" 0.968616815187912
+type_into "${source_field[@]}" 1,5
+gsettings set org.gnome.system.locale region de_DE.UTF-8
+expect "with the formats set to de_DE, 1,5 SFr converts with a comma" \
+  "$(convert_until 0,968616815187912)" 0,968616815187912
+expect "the text typed before the change stays as typed" \
+  "$(read_field "${source_field[@]}")" 1,5
+type_into "${source_field[@]}" 1.5
+gsettings set org.gnome.system.locale region en_US.UTF-8
+expect "with the formats set back to en_US, 1.5 SFr converts with a full stop" \
+  "$(convert_until 0.968616815187912)" 0.968616815187912
+
+# 4. Minimised and restored, the window gives the focus back to the field
+# that had it.
+type_into "${source_field[@]}" ""
+xdotool windowminimize "$window"
+if wait_until 50 is_hidden "$window"; then
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  wait_until 50 is_active "$window" || true
+  xdotool type --delay 20 77
+  expect "after minimise and restore, typing goes into the left field" \
+    "$(read_field "${source_field[@]}")" 77
+else
+  echo "FAIL the window did not minimise"
+  failures=$((failures + 1))
+fi
+
+# Alt+S ends this run too, after all the use above.
+xdotool key alt+s
+await_end
+expect "Alt+S after all this ends the program with status 0" "$end_status" 0
+
+# 5. Every way of closing ends the process with status 0.
+close_route() {  # close_route DESCRIPTION ACTION...
+  local description="$1"
+  shift
+  if ! start_program; then
+    echo "FAIL $description: $start_failure"
+    failures=$((failures + 1))
+    return
+  fi
+  "$@"
+  await_end
+  expect "$description ends the program with status 0" "$end_status" 0
+}
+close_route "Alt+S" xdotool key alt+s
+close_route "Alt+F4 (the window manager's close)" xdotool key alt+F4
+close_route "a click on Schließen" click "${close_button[@]}"
+close_route "SIGTERM" eval 'kill -TERM $program_pid'
+
+[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
