@@ -1,11 +1,8 @@
-// Extended: the 80-bit extended floating-point format (sign, 15-bit exponent
-// with bias 16383, 64-bit significand with an explicit leading bit), rounding
-// every operation to nearest, ties to even.
-//
-// Every digit the engine reads or writes depends on this arithmetic, so the
-// number algorithms use only this type and never the C++ `long double`: a
-// different implementation of the same format can replace this one without
-// touching them. This one is the x87 unit, which has exactly this format.
+// X87Extended: Extended on the x87 unit, whose `long double` is exactly the
+// 80-bit format (sign, 15-bit exponent with bias 16383, 64-bit significand
+// with an explicit leading bit). Each operation is one x87 instruction,
+// rounded as the control word says: the engine holds it at 64-bit precision
+// and round to nearest (fpu_mode.h).
 #pragma once
 
 #include <bit>
@@ -14,36 +11,36 @@
 #include <limits>
 
 #if !(defined(__x86_64__) || defined(__i386__)) || !(defined(__GNUC__) || defined(__clang__))
-#error "The x87 backend of Extended needs x86 with GCC or Clang."
+#error "The x87 backend of Extended needs x86 with GCC or Clang: configure with -DUMR_EXTENDED_BACKEND=software"
 #endif
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
               "long double must be the x87 80-bit format with a 64-bit significand");
 
 namespace umr {
 
-class Extended {
+class X87Extended {
  public:
-  constexpr Extended() = default;  // +0
+  constexpr X87Extended() = default;  // +0
 
   // The value with the given sign-and-exponent field and significand, as the
   // format stores them; only normal numbers (leading bit set) are needed.
-  static constexpr Extended FromBits(std::uint16_t sign_exponent, std::uint64_t significand) {
+  static constexpr X87Extended FromBits(std::uint16_t sign_exponent, std::uint64_t significand) {
     const int exponent = (sign_exponent & 0x7FFF) - 16383 - 63;
     long double v = static_cast<long double>(significand) * Pow2(exponent);
-    return Extended((sign_exponent & 0x8000) ? -v : v);
+    return X87Extended((sign_exponent & 0x8000) ? -v : v);
   }
 
   // Exact: every 64-bit integer and every double is an extended value.
-  static Extended FromUint64(std::uint64_t n) { return Extended(static_cast<long double>(n)); }
-  static Extended FromDouble(double d) { return Extended(static_cast<long double>(d)); }
+  static X87Extended FromUint64(std::uint64_t n) { return X87Extended(static_cast<long double>(n)); }
+  static X87Extended FromDouble(double d) { return X87Extended(static_cast<long double>(d)); }
 
-  friend Extended operator+(Extended a, Extended b) { return Extended(a.v_ + b.v_); }
-  friend Extended operator-(Extended a, Extended b) { return Extended(a.v_ - b.v_); }
-  friend Extended operator*(Extended a, Extended b) { return Extended(a.v_ * b.v_); }
-  friend Extended operator/(Extended a, Extended b) { return Extended(a.v_ / b.v_); }
-  Extended operator-() const { return Extended(-v_); }
-  friend bool operator==(Extended a, Extended b) { return a.v_ == b.v_; }
-  friend bool operator<(Extended a, Extended b) { return a.v_ < b.v_; }
+  friend X87Extended operator+(X87Extended a, X87Extended b) { return X87Extended(a.v_ + b.v_); }
+  friend X87Extended operator-(X87Extended a, X87Extended b) { return X87Extended(a.v_ - b.v_); }
+  friend X87Extended operator*(X87Extended a, X87Extended b) { return X87Extended(a.v_ * b.v_); }
+  friend X87Extended operator/(X87Extended a, X87Extended b) { return X87Extended(a.v_ / b.v_); }
+  X87Extended operator-() const { return X87Extended(-v_); }
+  friend bool operator==(X87Extended a, X87Extended b) { return a.v_ == b.v_; }
+  friend bool operator<(X87Extended a, X87Extended b) { return a.v_ < b.v_; }
 
   // False once an operation has left the finite range: an overflow gives an
   // infinity, which every later step of the engine keeps, so a single check
@@ -74,7 +71,7 @@ class Extended {
   };
   static_assert(sizeof(Layout) == sizeof(long double));
 
-  constexpr explicit Extended(long double v) : v_(v) {}
+  constexpr explicit X87Extended(long double v) : v_(v) {}
 
   // 2^e by repeated squaring: every step is exact (powers of two), which
   // keeps FromBits usable in constant expressions.

@@ -1,5 +1,8 @@
 #include "fpu_mode.h"
 
+// With the software backend of Extended everything here is inline and empty.
+#if UMR_EXTENDED_X87
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,3 +43,5 @@ ArithmeticModeScope::~ArithmeticModeScope() {
 }
 
 }  // namespace umr
+
+#endif  // UMR_EXTENDED_X87

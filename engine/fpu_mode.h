@@ -2,15 +2,24 @@
 // 64-bit significand precision, round to nearest (ties to even), every
 // exception masked so that an overflow yields an infinity that the engine
 // tests for itself instead of a trap.
+//
+// Only the x87 backend of Extended (extended.h) has such a mode; the
+// software backend computes in exactly this one whatever the processor's
+// state, and then everything here does nothing. The same build setting,
+// UMR_EXTENDED_X87, selects both.
 #pragma once
 
 #include <cstdint>
+
+#include "extended.h"  // checks that the build has chosen the backend
 
 namespace umr {
 
 // Control word 0x037F: all six exception masks, precision control 11
 // (64-bit significand), rounding control 00 (nearest), reserved bit 6.
 inline constexpr std::uint16_t kEngineControlWord = 0x037F;
+
+#if UMR_EXTENDED_X87
 
 // Sets the engine's mode for the whole process (called once at start-up).
 void SetEngineArithmeticMode();
@@ -37,5 +46,24 @@ class ArithmeticModeScope {
 };
 
 std::uint16_t CurrentControlWord();
+
+#else
+
+inline void SetEngineArithmeticMode() {}
+
+// Nothing to hold. The empty constructor and destructor are user-provided
+// so that a scope variable does not count as unused.
+class ArithmeticModeScope {
+ public:
+  ArithmeticModeScope() {}
+  ~ArithmeticModeScope() {}
+  ArithmeticModeScope(const ArithmeticModeScope&) = delete;
+  ArithmeticModeScope& operator=(const ArithmeticModeScope&) = delete;
+};
+
+// The mode the engine's arithmetic works in: always the engine's own.
+inline std::uint16_t CurrentControlWord() { return kEngineControlWord; }
+
+#endif
 
 }  // namespace umr

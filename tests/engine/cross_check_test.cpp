@@ -1,5 +1,6 @@
 // Randomized cross-checks: the engine against the plain transcription in
-// reference_engine, and properties that must hold exactly.
+// reference_engine, which computes in long double: built only where that is
+// the x87 format.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "conversion.h"
+#include "leading_digits.h"
 #include "number_text.h"
 #include "reference_engine.h"
 #include "test_support.h"
@@ -107,20 +109,18 @@ TEST(CrossCheck, ConversionsMatchThePlainTranscription) {
   }
 }
 
-// Exact by the arithmetic, not by comparison: integers below 2^53 read
-// exactly, and integers below 10^15 scale by an exact power of ten into an
-// exact 18-digit integer, so they are written digit for digit.
-TEST(CrossCheck, IntegersAreReadAndWrittenExactly) {
-  std::mt19937_64 rng(15);
-  SeparatorScope full_stop('.');
-  for (int i = 0; i < kDoubles / 3; ++i) {
-    const std::uint64_t n = rng() % 1'000'000'000'000'000;
-    const std::string digits = std::to_string(n);
-    EXPECT_EQ(FormatNumber(static_cast<double>(n)).View(), digits);
-    const std::uint64_t m = rng() >> 11;  // below 2^53
-    const std::optional<double> read = ParseNumber("-" + std::to_string(m));
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(*read, -static_cast<double>(m));
+// All 18 digits, not only the 15 that are shown: a slip in the last digits
+// rarely reaches the text.
+TEST(EighteenLeadingDigits, MatchThePlainTranscription) {
+  std::mt19937_64 rng(18);
+  for (int i = 0; i < 300'000; ++i) {
+    std::uint64_t bits;
+    do bits = rng() >> (rng() % 2 == 0 ? 0 : 11); while (((bits >> 52) & 0x7FF) == 0x7FF || bits == 0);
+    const double v = test::FromBits(bits);
+    const LeadingDigits got = EighteenLeadingDigits(v);
+    const auto [digits, exponent] = reference::LeadingDigits(v);
+    ASSERT_EQ(got.digits, digits) << std::hex << bits;
+    ASSERT_EQ(got.exponent, exponent) << std::hex << bits;
   }
 }
 

@@ -1,6 +1,8 @@
 // The integer shortcuts of reading and writing against the Extended
 // operations they stand for, bit for bit, where their exactness arguments
 // are tight: accumulators crossing 2^64 and quotients ending in a half.
+// (The 18 leading digits are checked against the plain transcription in
+// cross_check_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,8 +12,6 @@
 #include "extended.h"
 #include "leading_digits.h"
 #include "mantissa_accumulator.h"
-#include "reference_engine.h"
-#include "test_support.h"
 
 namespace umr {
 namespace {
@@ -47,21 +47,6 @@ TEST(MantissaAccumulator, EqualsDigitByDigitExtendedArithmetic) {
       ASSERT_EQ(fast.Value().Significand(), plain.Significand()) << digits;
       ASSERT_EQ(fast.Value().SignExponent(), plain.SignExponent()) << digits;
     }
-  }
-}
-
-// All 18 digits, not only the 15 that are shown: a slip in the last digits
-// rarely reaches the text.
-TEST(EighteenLeadingDigits, MatchThePlainTranscription) {
-  std::mt19937_64 rng(18);
-  for (int i = 0; i < 300'000; ++i) {
-    std::uint64_t bits;
-    do bits = rng() >> (rng() % 2 == 0 ? 0 : 11); while (((bits >> 52) & 0x7FF) == 0x7FF || bits == 0);
-    const double v = test::FromBits(bits);
-    const LeadingDigits got = EighteenLeadingDigits(v);
-    const auto [digits, exponent] = reference::LeadingDigits(v);
-    ASSERT_EQ(got.digits, digits) << std::hex << bits;
-    ASSERT_EQ(got.exponent, exponent) << std::hex << bits;
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "number_text.h"
@@ -97,6 +99,23 @@ TEST(FormatNumber, WritesTheCurrentSeparator) {
       {0x3F202E4B6CE5DC68, "0,00012345"},
   };
   for (const WriteCase& c : cases) ExpectWrites(c);
+}
+
+// Exact by the arithmetic, not by comparison: integers below 2^53 read
+// exactly, and integers below 10^15 scale by an exact power of ten into an
+// exact 18-digit integer, so they are written digit for digit.
+TEST(FormatNumber, IntegersAreReadAndWrittenExactly) {
+  std::mt19937_64 rng(15);
+  SeparatorScope full_stop('.');
+  for (int i = 0; i < 100'000; ++i) {
+    const std::uint64_t n = rng() % 1'000'000'000'000'000;
+    const std::string digits = std::to_string(n);
+    EXPECT_EQ(FormatNumber(static_cast<double>(n)).View(), digits);
+    const std::uint64_t m = rng() >> 11;  // below 2^53
+    const std::optional<double> read = ParseNumber("-" + std::to_string(m));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, -static_cast<double>(m));
+  }
 }
 
 }  // namespace
