@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "gnome_formats.h"
 #include "batch.h"
 #include "command_line.h"
 #include "conversion.h"
@@ -19,6 +18,10 @@
 #include "pair_lookup.h"
 #include "print.h"
 #include "terminal_text.h"
+
+#if UMRECHNEN_GNOME_FORMATS
+#include "gnome_formats.h"
+#endif
 
 namespace umrechnen {
 namespace {
@@ -93,9 +96,11 @@ int Run(int argc, char** argv) {
                         terminal);
     }
   } else {
-    // The same source as the window's: LC_ALL, GNOME's formats setting,
-    // LC_NUMERIC, LANG.
+    // The same source as the window's: LC_ALL, GNOME's formats setting
+    // (where the build has it), LC_NUMERIC, LANG.
+#if UMRECHNEN_GNOME_FORMATS
     umr::platform::UseGnomeFormatsSetting();
+#endif
     umr::RefreshNumberSettings();
   }
   if (options.mode == Mode::kList) return PrintPairs(terminal);

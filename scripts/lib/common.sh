@@ -46,6 +46,10 @@ UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-d
                    xvfb openbox xdotool x11-utils xclip dbus libglib2.0-bin dconf-service
                    dconf-gsettings-backend gsettings-desktop-schemas
                    desktop-file-utils appstream dpkg-dev man-db at-spi2-core python3-pyatspi)
+# The second processor of the tests: Debian's ARM64 cross compiler and
+# qemu's user-mode emulator to run what it builds (GoogleTest is built for
+# ARM64 from libgtest-dev's sources).
+UMR_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
 UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils)
 UMR_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 

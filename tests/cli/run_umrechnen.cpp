@@ -1,6 +1,7 @@
 #include "run_umrechnen.h"
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <locale.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace umrechnen::test {
 namespace {
@@ -119,6 +121,15 @@ bool LocaleAvailable(const char* name) {
   locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
   if (locale == nullptr) return false;
   freelocale(locale);
+  return true;
+}
+
+bool CharsetConvertible(const char* charset) {
+  for (const auto& [to, from] : {std::pair{"UTF-8", charset}, std::pair{charset, "UTF-8"}}) {
+    const iconv_t conversion = iconv_open(to, from);
+    if (conversion == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv_close(conversion);
+  }
   return true;
 }
 

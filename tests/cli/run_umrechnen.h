@@ -23,4 +23,7 @@ Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& in
 // skip without it.
 bool LocaleAvailable(const char* name);
 
+// Whether iconv converts between UTF-8 and the named character set here.
+bool CharsetConvertible(const char* charset);
+
 }  // namespace umrechnen::test

@@ -37,12 +37,16 @@ std::uint64_t OperandSource::Significand() {
     case 3: return ShortSignificand(Between(1, 64));
     case 4: return kAllOnes << Below(64);
     case 5: return kLeadingBit | Below(16);
-    case 6: return kLeadingBit | ((kAllOnes >> Below(64)) & (kAllOnes << Below(64)));
+    case 6: {
+      const std::uint64_t top = kAllOnes >> Below(64);
+      return kLeadingBit | (top & (kAllOnes << Below(64)));
+    }
     default: {
       const int count = Between(1, 63);
       const std::uint64_t half = std::uint64_t{1} << (count - 1);
       const std::uint64_t patterns[] = {half, half - 1, half + 1};
-      return WithLowBits(kLeadingBit | Next(), count, patterns[Below(3)]);
+      const std::uint64_t significand = kLeadingBit | Next();
+      return WithLowBits(significand, count, patterns[Below(3)]);
     }
   }
 }
@@ -99,7 +103,7 @@ Bits80 OperandSource::Special() {
     case 3: return {field(kInfinityField), kLeadingBit};
     case 4: return {field(kInfinityField), kLeadingBit | (Next() >> 1) | (std::uint64_t{1} << 62)};
     case 5: return {field(kInfinityField), kLeadingBit | (Next() >> 2) | 1};  // signalling
-    case 6: return {sign, (Next() >> Below(64)) | 1};                          // denormal
+    case 6: return {sign, NextShortened() | 1};                                // denormal
     case 7: return {sign, kLeadingBit | Next()};                               // pseudo-denormal
     case 8: return {field(Between(1, kMaxFinite)), Next() >> 1};               // unnormal
     default: return {field(kInfinityField), Next() >> 1};  // pseudo-infinity or pseudo-NaN
@@ -261,7 +265,7 @@ std::uint64_t OperandSource::ForFromUint64() {
   switch (Below(4)) {
     case 0: return Next();
     case 1: return kAllOnes << Below(64);
-    default: return Next() >> Below(64);
+    default: return NextShortened();
   }
 }
 
@@ -271,11 +275,13 @@ double OperandSource::ForFromDouble() {
   switch (Below(6)) {
     case 0:
     case 1: return std::bit_cast<double>(Next());                         // any class
-    case 2: return std::bit_cast<double>(sign | (Next() >> (12 + Below(52))));  // denormal
-    case 3: return std::bit_cast<double>(sign | kInfinity | (Next() >> Below(64) >> 12));  // inf, NaN
+    case 2: return std::bit_cast<double>(sign | (NextShortened() >> 12));           // denormal
+    case 3: return std::bit_cast<double>(sign | kInfinity | (NextShortened() >> 12));  // inf, NaN
     case 4: return std::bit_cast<double>(sign);                           // zero
-    default: return std::bit_cast<double>(sign | (Next() >> 1 & (kAllOnes >> 12)) |
-                                          (static_cast<std::uint64_t>(Between(1, 0x7FE)) << 52));
+    default: {
+      const std::uint64_t fraction = Next() & (kAllOnes >> 12);
+      return std::bit_cast<double>(sign | fraction | (static_cast<std::uint64_t>(Between(1, 0x7FE)) << 52));
+    }
   }
 }
 
@@ -322,14 +328,14 @@ Bits80 OperandSource::ForRoundToInt64() {
 
 // clang-format off
 const OperationInfo kOperations[9] = {
-    {Operation::kAdd,           "Add",           1, 0x6A10BB2FB4C17C4C},
-    {Operation::kSubtract,      "Subtract",      2, 0xE17B2C73AD985D9C},
-    {Operation::kMultiply,      "Multiply",      3, 0xDD9D28317BBFF376},
-    {Operation::kDivide,        "Divide",        4, 0x66795C2F75414AD2},
+    {Operation::kAdd,           "Add",           1, 0xA2F66E87F75655C1},
+    {Operation::kSubtract,      "Subtract",      2, 0x35D483967386C08D},
+    {Operation::kMultiply,      "Multiply",      3, 0xE3239CBC11498D48},
+    {Operation::kDivide,        "Divide",        4, 0x55877CBB1D6F56C1},
     {Operation::kFromUint64,    "FromUint64",    5, 0x9CE66E0FD96157D0},
-    {Operation::kFromDouble,    "FromDouble",    6, 0xB96F57D3BAD64923},
-    {Operation::kRoundToDouble, "RoundToDouble", 7, 0x2EF4E6EAAA86AD8A},
-    {Operation::kRoundToInt64,  "RoundToInt64",  8, 0x7740869156AB240E},
+    {Operation::kFromDouble,    "FromDouble",    6, 0xADFED8375AA512F5},
+    {Operation::kRoundToDouble, "RoundToDouble", 7, 0x146E6A5C1D3010F5},
+    {Operation::kRoundToInt64,  "RoundToInt64",  8, 0x49397C4478F8A041},
     {Operation::kCompare,       "Compare",       9, 0xE35872979348714D},
 };
 // clang-format on

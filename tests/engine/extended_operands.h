@@ -6,6 +6,8 @@
 // Every stream is the same on every processor: it uses only the raw output
 // of std::mt19937_64, whose sequence the standard fixes, so that a digest of
 // the results taken on the x87 holds for the software backend anywhere.
+// (Hence never two draws in one expression whose evaluation order C++
+// leaves open, such as the operands of >> or the arguments of a call.)
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,11 @@ class OperandSource {
 
  private:
   std::uint64_t Next() { return rng_(); }
+  // Random bits shifted right by a random count: every bit length alike.
+  std::uint64_t NextShortened() {
+    const std::uint64_t bits = rng_();
+    return bits >> Below(64);
+  }
   // Uniform enough below n for choosing cases (n is far below 2^64).
   std::uint64_t Below(std::uint64_t n) { return rng_() % n; }
   int Between(int low, int high) {
