@@ -2,7 +2,8 @@
 // double-to-text conversions, each over the same fixed corpus. After the
 // benchmarks it prints Rechne's time relative to each of the two, with the
 // targets: at most 1.5 times from_chars+to_chars, at most half of
-// strtod+snprintf.
+// strtod+snprintf. It runs on the build's backend of Extended (the line
+// "Extended backend: ..." names it); scripts/bench runs it on both.
 //
 // One benchmark iteration is one pass over the whole corpus; "per_text" is
 // the CPU time per text (one conversion). Each benchmark runs in several
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
   umr::SetDecimalSeparator('.');
 
   const umr_bench::Corpus& corpus = TheCorpus();
+  std::printf("Extended backend: %s\n", umr::kExtendedBackend);
   PrintCorpusSummary(corpus);
   const double texts = static_cast<double>(corpus.texts.size());
 

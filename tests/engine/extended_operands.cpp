@@ -328,15 +328,15 @@ Bits80 OperandSource::ForRoundToInt64() {
 
 // clang-format off
 const OperationInfo kOperations[9] = {
-    {Operation::kAdd,           "Add",           1, 0xA2F66E87F75655C1},
-    {Operation::kSubtract,      "Subtract",      2, 0x35D483967386C08D},
-    {Operation::kMultiply,      "Multiply",      3, 0xE3239CBC11498D48},
-    {Operation::kDivide,        "Divide",        4, 0x55877CBB1D6F56C1},
-    {Operation::kFromUint64,    "FromUint64",    5, 0x9CE66E0FD96157D0},
-    {Operation::kFromDouble,    "FromDouble",    6, 0xADFED8375AA512F5},
-    {Operation::kRoundToDouble, "RoundToDouble", 7, 0x146E6A5C1D3010F5},
-    {Operation::kRoundToInt64,  "RoundToInt64",  8, 0x49397C4478F8A041},
-    {Operation::kCompare,       "Compare",       9, 0xE35872979348714D},
+    {Operation::kAdd,           "Add",           1, 0x6D8CBA1BD1FF0AD0},
+    {Operation::kSubtract,      "Subtract",      2, 0x82B468A5622B1144},
+    {Operation::kMultiply,      "Multiply",      3, 0x94CDF6E90F968F3A},
+    {Operation::kDivide,        "Divide",        4, 0xE258E02B43D9AE29},
+    {Operation::kFromUint64,    "FromUint64",    5, 0x6B6E8F3A29F70134},
+    {Operation::kFromDouble,    "FromDouble",    6, 0x01180DD98F7CB0EA},
+    {Operation::kRoundToDouble, "RoundToDouble", 7, 0x1197753C0F298629},
+    {Operation::kRoundToInt64,  "RoundToInt64",  8, 0x397FBC85075B8701},
+    {Operation::kCompare,       "Compare",       9, 0xDB86F235458BED0B},
 };
 // clang-format on
 

@@ -111,7 +111,7 @@ struct OperationInfo {
   std::uint64_t x87_digest;
 };
 
-inline constexpr int kDigestCount = 1 << 17;
+inline constexpr int kDigestCount = 1 << 19;
 
 extern const OperationInfo kOperations[9];
 
