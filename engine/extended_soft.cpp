@@ -26,9 +26,13 @@ Kind Classify(SoftExtended x) {
   return significand == kLeadingBit ? Kind::kInfinity : Kind::kNaN;
 }
 
-std::uint16_t Sign(SoftExtended x) { return x.SignExponent() & kSignBit; }
+std::uint16_t Sign(SoftExtended x) {
+  return x.SignExponent() & kSignBit;
+}
 
-SoftExtended Zero(std::uint16_t sign) { return SoftExtended::FromBits(sign, 0); }
+SoftExtended Zero(std::uint16_t sign) {
+  return SoftExtended::FromBits(sign, 0);
+}
 
 SoftExtended Infinity(std::uint16_t sign) {
   return SoftExtended::FromBits(static_cast<std::uint16_t>(sign | kInfinityExponent), kLeadingBit);
@@ -61,11 +65,14 @@ SoftExtended PropagateNaN(SoftExtended a, Kind a_kind, SoftExtended b, Kind b_ki
   const bool a_quiet = (a.Significand() & kQuietBit) != 0;
   const bool b_quiet = (b.Significand() & kQuietBit) != 0;
   if (a_quiet != b_quiet) return a_quiet ? a : b;
-  if (a.Significand() != b.Significand()) return Quietened(a.Significand() > b.Significand() ? a : b);
+  if (a.Significand() != b.Significand())
+    return Quietened(a.Significand() > b.Significand() ? a : b);
   return Quietened(Sign(a) == 0 ? a : b);
 }
 
-bool TakesPartAsNaN(Kind kind) { return kind == Kind::kNaN || kind == Kind::kUnsupported; }
+bool TakesPartAsNaN(Kind kind) {
+  return kind == Kind::kNaN || kind == Kind::kUnsupported;
+}
 
 // The result every operation gives when a NaN or an unsupported encoding
 // takes part. Contract: one of them does.
@@ -168,13 +175,17 @@ double RoundToDoubleSpecial(SoftExtended x) {
   constexpr std::uint64_t kDefaultDoubleNaN = 0xFFF8000000000000;
   const std::uint64_t sign = static_cast<std::uint64_t>(Sign(x)) << 48;
   switch (Classify(x)) {
-    case Kind::kZero: return std::bit_cast<double>(sign);
-    case Kind::kInfinity: return std::bit_cast<double>(sign | kDoubleInfinity);
-    case Kind::kUnsupported: return std::bit_cast<double>(kDefaultDoubleNaN);
+    case Kind::kZero:
+      return std::bit_cast<double>(sign);
+    case Kind::kInfinity:
+      return std::bit_cast<double>(sign | kDoubleInfinity);
+    case Kind::kUnsupported:
+      return std::bit_cast<double>(kDefaultDoubleNaN);
     case Kind::kNaN:  // quietened, the payload's top 51 bits kept
       return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuietBit |
                                    ((x.Significand() >> 11) & (kDoubleQuietBit - 1)));
-    case Kind::kFinite: break;
+    case Kind::kFinite:
+      break;
   }
   const Unpacked u = Unpack(x);
   const int exponent = u.exponent - kBias;

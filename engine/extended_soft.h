@@ -73,6 +73,7 @@ bool operator<(SoftExtended a, SoftExtended b);
 
 namespace soft_extended {
 
+// GCC's and Clang's 128-bit integer (__extension__: no -Wpedantic warning).
 __extension__ typedef unsigned __int128 Uint128;
 
 inline constexpr int kBias = 16383;
@@ -99,8 +100,8 @@ inline bool IsNormal(SoftExtended x) {
 }
 
 inline Unpacked UnpackNormal(SoftExtended x) {
-  return {static_cast<std::uint16_t>(x.SignExponent() & kSignBit),
-          x.SignExponent() & kExponentMask, x.Significand()};
+  return {static_cast<std::uint16_t>(x.SignExponent() & kSignBit), x.SignExponent() & kExponentMask,
+          x.Significand()};
 }
 
 // x >> n with every bit shifted out folded into bit 0 ("sticky"), so that
@@ -131,9 +132,9 @@ inline SoftExtended Round(std::uint16_t sign, int exponent, Uint128 wide) {
   const auto rest = static_cast<std::uint64_t>(wide);
   if (rest > kHalf || (rest == kHalf && (significand & 1) != 0)) {
     if (++significand == 0) {
-      // 2^64 - 1 rounded up: 2^64, the next binade. Above the largest
-      // exponent that is field 0x7FFF with the leading bit alone, which is
-      // exactly the infinity that the overflow gives.
+      // 2^64 - 1 rounded up: 2^64, the next binade. Carried out of the
+      // largest binade this gives field 0x7FFF with the leading bit alone,
+      // exactly the infinity that the overflow must give.
       significand = kLeadingBit;
       ++exponent;
     }
@@ -199,8 +200,8 @@ inline SoftExtended Add(Unpacked a, Unpacked b) {
   // unit of the larger, so a difference cancels at most one leading bit and
   // the sticky bit stays far below the rounding position.
   const Uint128 larger = static_cast<Uint128>(a.significand) << 63;
-  const Uint128 smaller = ShiftRightSticky(static_cast<Uint128>(b.significand) << 63,
-                                           a.exponent - b.exponent);
+  const Uint128 smaller =
+      ShiftRightSticky(static_cast<Uint128>(b.significand) << 63, a.exponent - b.exponent);
   if (a.sign == b.sign) {
     Uint128 sum = larger + smaller;
     int exponent = a.exponent + 1;
@@ -216,7 +217,9 @@ inline SoftExtended Add(Unpacked a, Unpacked b) {
   return Round(a.sign, a.exponent + 1 - zeros, difference << zeros);
 }
 
-inline Unpacked Negated(Unpacked x) { return {static_cast<std::uint16_t>(x.sign ^ kSignBit), x.exponent, x.significand}; }
+inline Unpacked Negated(Unpacked x) {
+  return {static_cast<std::uint16_t>(x.sign ^ kSignBit), x.exponent, x.significand};
+}
 
 // The operations on any other operands: zeros, infinities, NaNs, denormals.
 SoftExtended AddSpecial(SoftExtended a, SoftExtended b, bool subtract);
@@ -232,25 +235,33 @@ inline constexpr std::int64_t kIntegerIndefinite = INT64_MIN;
 
 inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
   using namespace soft_extended;
-  if (IsNormal(a) && IsNormal(b)) [[likely]] return Add(UnpackNormal(a), UnpackNormal(b));
+  if (IsNormal(a) && IsNormal(b)) [[likely]] {
+    return Add(UnpackNormal(a), UnpackNormal(b));
+  }
   return AddSpecial(a, b, false);
 }
 
 inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
   using namespace soft_extended;
-  if (IsNormal(a) && IsNormal(b)) [[likely]] return Add(UnpackNormal(a), Negated(UnpackNormal(b)));
+  if (IsNormal(a) && IsNormal(b)) [[likely]] {
+    return Add(UnpackNormal(a), Negated(UnpackNormal(b)));
+  }
   return AddSpecial(a, b, true);
 }
 
 inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
   using namespace soft_extended;
-  if (IsNormal(a) && IsNormal(b)) [[likely]] return Multiply(UnpackNormal(a), UnpackNormal(b));
+  if (IsNormal(a) && IsNormal(b)) [[likely]] {
+    return Multiply(UnpackNormal(a), UnpackNormal(b));
+  }
   return MultiplySpecial(a, b);
 }
 
 inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
   using namespace soft_extended;
-  if (IsNormal(a) && IsNormal(b)) [[likely]] return Divide(UnpackNormal(a), UnpackNormal(b));
+  if (IsNormal(a) && IsNormal(b)) [[likely]] {
+    return Divide(UnpackNormal(a), UnpackNormal(b));
+  }
   return DivideSpecial(a, b);
 }
 
@@ -264,7 +275,9 @@ inline SoftExtended SoftExtended::FromDouble(double d) {
   using namespace soft_extended;
   const auto bits = std::bit_cast<std::uint64_t>(d);
   const auto field = static_cast<unsigned>(bits >> 52) & 0x7FF;
-  if (field - 1u >= 0x7FEu) [[unlikely]] return FromDoubleSpecial(bits);  // 0, denormal, inf, NaN
+  if (field - 1u >= 0x7FEu) [[unlikely]] {
+    return FromDoubleSpecial(bits);  // 0, denormal, inf, NaN
+  }
   // A normal double: its 52 fraction bits under the leading one, and the
   // exponent rebiased from 1023 to 16383.
   const auto sign = static_cast<std::uint16_t>((bits >> 48) & kSignBit);
@@ -277,14 +290,15 @@ inline bool SoftExtended::IsFinite() const {
   const unsigned exponent = sign_exponent_ & soft_extended::kExponentMask;
   // A zero exponent holds zeros and denormals; any other finite one needs
   // the leading bit (without it the x87 does not take the number).
-  return exponent == 0 || (exponent != soft_extended::kInfinityExponent && (significand_ >> 63) != 0);
+  return exponent == 0 ||
+         (exponent != soft_extended::kInfinityExponent && (significand_ >> 63) != 0);
 }
 
 inline std::int64_t SoftExtended::RoundToInt64() const {
   using namespace soft_extended;
   if (!IsFinite()) return kIntegerIndefinite;
   const int exponent = (sign_exponent_ & kExponentMask) - kBias;  // of the leading bit
-  if (exponent < -1) return 0;  // below one half, denormals and zeros included
+  if (exponent < -1) return 0;                    // below one half, denormals and zeros included
   if (exponent >= 63) return kIntegerIndefinite;  // 2^63 or more; -2^63 itself is the same bits
   // The integer part is the significand shifted right by 63 - exponent
   // (1 to 64 bits); the bits shifted out, left-aligned, decide the rounding.
@@ -312,7 +326,8 @@ inline double SoftExtended::RoundToDouble() const {
   // hence exponent + 1022. A mantissa rounded up to 2^53 adds one more,
   // which is the next binade, or the infinity above 2^1024 - 2^970.
   const std::uint64_t sign = static_cast<std::uint64_t>(sign_exponent_ & kSignBit) << 48;
-  return std::bit_cast<double>(sign | ((static_cast<std::uint64_t>(exponent + 1022) << 52) + mantissa));
+  return std::bit_cast<double>(sign |
+                               ((static_cast<std::uint64_t>(exponent + 1022) << 52) + mantissa));
 }
 
 }  // namespace umr

@@ -11,7 +11,8 @@
 #include <limits>
 
 #if !(defined(__x86_64__) || defined(__i386__)) || !(defined(__GNUC__) || defined(__clang__))
-#error "The x87 backend of Extended needs x86 with GCC or Clang: configure with -DUMR_EXTENDED_BACKEND=software"
+// Elsewhere the build must choose -DUMR_EXTENDED_BACKEND=software.
+#error "The x87 backend of Extended needs x86 with GCC or Clang"
 #endif
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
               "long double must be the x87 80-bit format with a 64-bit significand");
@@ -31,7 +32,9 @@ class X87Extended {
   }
 
   // Exact: every 64-bit integer and every double is an extended value.
-  static X87Extended FromUint64(std::uint64_t n) { return X87Extended(static_cast<long double>(n)); }
+  static X87Extended FromUint64(std::uint64_t n) {
+    return X87Extended(static_cast<long double>(n));
+  }
   static X87Extended FromDouble(double d) { return X87Extended(static_cast<long double>(d)); }
 
   friend X87Extended operator+(X87Extended a, X87Extended b) { return X87Extended(a.v_ + b.v_); }

@@ -62,7 +62,9 @@ class ArithmeticModeScope {
 };
 
 // The mode the engine's arithmetic works in: always the engine's own.
-inline std::uint16_t CurrentControlWord() { return kEngineControlWord; }
+inline std::uint16_t CurrentControlWord() {
+  return kEngineControlWord;
+}
 
 #endif
 

@@ -13,8 +13,12 @@ constexpr std::uint16_t kInfinityField = 0x7FFF;
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 
-std::uint16_t Field(Bits80 x) { return x.sign_exponent & 0x7FFF; }
-std::uint16_t SignOf(Bits80 x) { return x.sign_exponent & 0x8000; }
+std::uint16_t Field(Bits80 x) {
+  return x.sign_exponent & 0x7FFF;
+}
+std::uint16_t SignOf(Bits80 x) {
+  return x.sign_exponent & 0x8000;
+}
 
 }  // namespace
 
@@ -33,10 +37,14 @@ std::uint64_t OperandSource::Significand() {
   switch (Below(8)) {
     case 0:
     case 1:
-    case 2: return kLeadingBit | Next();
-    case 3: return ShortSignificand(Between(1, 64));
-    case 4: return kAllOnes << Below(64);
-    case 5: return kLeadingBit | Below(16);
+    case 2:
+      return kLeadingBit | Next();
+    case 3:
+      return ShortSignificand(Between(1, 64));
+    case 4:
+      return kAllOnes << Below(64);
+    case 5:
+      return kLeadingBit | Below(16);
     case 6: {
       const std::uint64_t top = kAllOnes >> Below(64);
       return kLeadingBit | (top & (kAllOnes << Below(64)));
@@ -67,14 +75,18 @@ std::uint64_t OperandSource::WithLowBits(std::uint64_t significand, int count,
 int OperandSource::Exponent() {
   switch (Below(10)) {
     case 0:
-    case 1: return Between(1, kMaxFinite);
+    case 1:
+      return Between(1, kMaxFinite);
     case 2:
     case 3:
     case 4:
-    case 5: return kBias + Between(-70, 70);
+    case 5:
+      return kBias + Between(-70, 70);
     case 6:
-    case 7: return Between(1, 140);
-    default: return Between(kMaxFinite - 140, kMaxFinite);
+    case 7:
+      return Between(1, 140);
+    default:
+      return Between(kMaxFinite - 140, kMaxFinite);
   }
 }
 
@@ -98,33 +110,45 @@ Bits80 OperandSource::Special() {
   const auto field = [&](int f) { return static_cast<std::uint16_t>(sign | f); };
   switch (Below(10)) {
     case 0:
-    case 1: return {sign, 0};
+    case 1:
+      return {sign, 0};
     case 2:
-    case 3: return {field(kInfinityField), kLeadingBit};
-    case 4: return {field(kInfinityField), kLeadingBit | (Next() >> 1) | (std::uint64_t{1} << 62)};
-    case 5: return {field(kInfinityField), kLeadingBit | (Next() >> 2) | 1};  // signalling
-    case 6: return {sign, NextShortened() | 1};                                // denormal
-    case 7: return {sign, kLeadingBit | Next()};                               // pseudo-denormal
-    case 8: return {field(Between(1, kMaxFinite)), Next() >> 1};               // unnormal
-    default: return {field(kInfinityField), Next() >> 1};  // pseudo-infinity or pseudo-NaN
+    case 3:
+      return {field(kInfinityField), kLeadingBit};
+    case 4:
+      return {field(kInfinityField), kLeadingBit | (Next() >> 1) | (std::uint64_t{1} << 62)};
+    case 5:
+      return {field(kInfinityField), kLeadingBit | (Next() >> 2) | 1};  // signalling
+    case 6:
+      return {sign, NextShortened() | 1};  // denormal
+    case 7:
+      return {sign, kLeadingBit | Next()};  // pseudo-denormal
+    case 8:
+      return {field(Between(1, kMaxFinite)), Next() >> 1};  // unnormal
+    default:
+      return {field(kInfinityField), Next() >> 1};  // pseudo-infinity or pseudo-NaN
   }
 }
 
-Bits80 OperandSource::Any() { return Percent(85) ? Finite(Exponent()) : Special(); }
+Bits80 OperandSource::Any() {
+  return Percent(85) ? Finite(Exponent()) : Special();
+}
 
 // A value a few units away from x, or x itself with the exponent moved by one.
 Bits80 OperandSource::Near(Bits80 x) {
   const int step = Between(-3, 3);
   std::uint64_t significand = x.significand + static_cast<std::uint64_t>(step);
   std::uint16_t field = Field(x);
-  if (Percent(20) && field > 1 && field < kMaxFinite) field = static_cast<std::uint16_t>(field + Between(-1, 1));
+  if (Percent(20) && field > 1 && field < kMaxFinite)
+    field = static_cast<std::uint16_t>(field + Between(-1, 1));
   if (field != 0 && (significand >> 63) == 0) significand = x.significand;  // keep it normal
   return {static_cast<std::uint16_t>(Sign() | field), significand};
 }
 
 Pair80 OperandSource::ForAdd() {
   switch (Below(6)) {
-    case 0: return {Any(), Any()};
+    case 0:
+      return {Any(), Any()};
     case 1: {  // aligned within a significand's length either way
       const Bits80 a = Finite(Exponent());
       return {a, Finite(Field(a) + Between(-70, 70))};
@@ -135,7 +159,8 @@ Pair80 OperandSource::ForAdd() {
     }
     case 3: {  // few bits each: sums that tie or need exactly one more bit
       const int exponent = Exponent();
-      const Bits80 a = {static_cast<std::uint16_t>(Sign() | exponent), ShortSignificand(Between(1, 64))};
+      const Bits80 a = {static_cast<std::uint16_t>(Sign() | exponent),
+                        ShortSignificand(Between(1, 64))};
       const int b_exponent = exponent - Between(0, 66);
       Bits80 b = Finite(b_exponent);
       if (b_exponent >= 1) b.significand = ShortSignificand(Between(1, 64));
@@ -157,10 +182,18 @@ Pair80 OperandSource::ForAdd() {
 Pair80 OperandSource::ProductOrQuotientPair(bool divide) {
   int target;
   switch (Below(4)) {
-    case 0: target = Between(1, kMaxFinite); break;
-    case 1: target = kBias + Between(-100, 100); break;
-    case 2: target = Between(-70, 5); break;
-    default: target = Between(kMaxFinite - 3, kMaxFinite + 3); break;
+    case 0:
+      target = Between(1, kMaxFinite);
+      break;
+    case 1:
+      target = kBias + Between(-100, 100);
+      break;
+    case 2:
+      target = Between(-70, 5);
+      break;
+    default:
+      target = Between(kMaxFinite - 3, kMaxFinite + 3);
+      break;
   }
   Bits80 a = Finite(Exponent());
   if (Percent(10)) a = Finite(Between(-70, 0));  // a denormal operand
@@ -172,16 +205,19 @@ Pair80 OperandSource::ProductOrQuotientPair(bool divide) {
 
 Pair80 OperandSource::ForMultiply() {
   switch (Below(5)) {
-    case 0: return {Any(), Any()};
+    case 0:
+      return {Any(), Any()};
     case 1: {  // significands of k and 65 - k or 66 - k bits: products of 65
                // bits whose last one is a tie, or need exactly one bit more
       Pair80 pair = ProductOrQuotientPair(false);
       const int bits = Between(1, 64);
       if (Field(pair.a) != 0) pair.a.significand = ShortSignificand(bits);
-      if (Field(pair.b) != 0) pair.b.significand = ShortSignificand(std::min(64, 65 - bits + Between(0, 1)));
+      if (Field(pair.b) != 0)
+        pair.b.significand = ShortSignificand(std::min(64, 65 - bits + Between(0, 1)));
       return pair;
     }
-    default: return ProductOrQuotientPair(false);
+    default:
+      return ProductOrQuotientPair(false);
   }
 }
 
@@ -211,13 +247,15 @@ std::optional<Pair80> OperandSource::NearTieQuotient() {
     if (Percent(50)) {
       const std::uint64_t r = (b >> 1) + Below(2);
       const std::uint64_t q = (0 - r) * inverse;
-      const auto a = static_cast<std::uint64_t>((static_cast<soft_extended::Uint128>(q) * b + r) >> 64);
+      const auto a =
+          static_cast<std::uint64_t>((static_cast<soft_extended::Uint128>(q) * b + r) >> 64);
       if ((a >> 63) != 0) return Pair80{{0, a}, {0, b}};
     } else {
       const std::uint64_t odd = 1 + 2 * Below(2);
       const std::uint64_t r = Percent(50) ? odd : b - odd;
       const std::uint64_t q = (0 - r) * inverse;
-      const auto carry = static_cast<std::uint64_t>((static_cast<soft_extended::Uint128>(q) * b + r) >> 64);
+      const auto carry =
+          static_cast<std::uint64_t>((static_cast<soft_extended::Uint128>(q) * b + r) >> 64);
       if (carry < ~b) return Pair80{{0, b + carry}, {0, b}};  // (a - b) * 2^64 = q * b + r
     }
   }
@@ -226,7 +264,8 @@ std::optional<Pair80> OperandSource::NearTieQuotient() {
 
 Pair80 OperandSource::ForDivide() {
   switch (Below(5)) {
-    case 0: return {Any(), Any()};
+    case 0:
+      return {Any(), Any()};
     case 1: {  // a quotient a hair above or below a tie
       Pair80 pair = ProductOrQuotientPair(true);
       if (Field(pair.a) == 0 || Field(pair.b) == 0) return pair;
@@ -241,16 +280,20 @@ Pair80 OperandSource::ForDivide() {
       if (Field(pair.a) != 0 && Field(pair.b) != 0) pair.a.significand = Near(pair.b).significand;
       return pair;
     }
-    default: return ProductOrQuotientPair(true);
+    default:
+      return ProductOrQuotientPair(true);
   }
 }
 
 Pair80 OperandSource::ForCompare() {
   const Bits80 a = Any();
   switch (Below(4)) {
-    case 0: return {a, Any()};
-    case 1: return {a, a};
-    case 2: return {a, Near(a)};
+    case 0:
+      return {a, Any()};
+    case 1:
+      return {a, a};
+    case 2:
+      return {a, Near(a)};
     default: {
       // The same number in another encoding: the other zero, or the normal
       // twin of a pseudo-denormal.
@@ -263,9 +306,12 @@ Pair80 OperandSource::ForCompare() {
 
 std::uint64_t OperandSource::ForFromUint64() {
   switch (Below(4)) {
-    case 0: return Next();
-    case 1: return kAllOnes << Below(64);
-    default: return NextShortened();
+    case 0:
+      return Next();
+    case 1:
+      return kAllOnes << Below(64);
+    default:
+      return NextShortened();
   }
 }
 
@@ -274,13 +320,18 @@ double OperandSource::ForFromDouble() {
   constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
   switch (Below(6)) {
     case 0:
-    case 1: return std::bit_cast<double>(Next());                         // any class
-    case 2: return std::bit_cast<double>(sign | (NextShortened() >> 12));           // denormal
-    case 3: return std::bit_cast<double>(sign | kInfinity | (NextShortened() >> 12));  // inf, NaN
-    case 4: return std::bit_cast<double>(sign);                           // zero
+    case 1:
+      return std::bit_cast<double>(Next());  // any class
+    case 2:
+      return std::bit_cast<double>(sign | (NextShortened() >> 12));  // denormal
+    case 3:
+      return std::bit_cast<double>(sign | kInfinity | (NextShortened() >> 12));  // inf, NaN
+    case 4:
+      return std::bit_cast<double>(sign);  // zero
     default: {
       const std::uint64_t fraction = Next() & (kAllOnes >> 12);
-      return std::bit_cast<double>(sign | fraction | (static_cast<std::uint64_t>(Between(1, 0x7FE)) << 52));
+      return std::bit_cast<double>(sign | fraction |
+                                   (static_cast<std::uint64_t>(Between(1, 0x7FE)) << 52));
     }
   }
 }
@@ -291,11 +342,20 @@ Bits80 OperandSource::ForRoundToDouble() {
   int exponent;  // of the leading bit, unbiased
   switch (Below(6)) {
     case 0:
-    case 1: exponent = Between(-1100, -1010); break;
-    case 2: exponent = Between(1015, 1030); break;
-    case 3: exponent = Between(-40, 40); break;
-    case 4: exponent = Between(-16382, 16383); break;
-    default: return Special();
+    case 1:
+      exponent = Between(-1100, -1010);
+      break;
+    case 2:
+      exponent = Between(1015, 1030);
+      break;
+    case 3:
+      exponent = Between(-40, 40);
+      break;
+    case 4:
+      exponent = Between(-16382, 16383);
+      break;
+    default:
+      return Special();
   }
   std::uint64_t significand = Significand();
   const int dropped = exponent >= -1022 ? 11 : 11 + (-1022 - exponent);
@@ -368,17 +428,26 @@ Case NextCase(OperandSource& source, Operation operation) {
       c.b = pair.b;
       break;
     }
-    case Operation::kFromUint64: c.n = source.ForFromUint64(); break;
-    case Operation::kFromDouble: c.d = source.ForFromDouble(); break;
-    case Operation::kRoundToDouble: c.a = source.ForRoundToDouble(); break;
-    case Operation::kRoundToInt64: c.a = source.ForRoundToInt64(); break;
+    case Operation::kFromUint64:
+      c.n = source.ForFromUint64();
+      break;
+    case Operation::kFromDouble:
+      c.d = source.ForFromDouble();
+      break;
+    case Operation::kRoundToDouble:
+      c.a = source.ForRoundToDouble();
+      break;
+    case Operation::kRoundToInt64:
+      c.a = source.ForRoundToInt64();
+      break;
   }
   return c;
 }
 
 std::string Describe(Operation operation, const Case& c) {
   switch (operation) {
-    case Operation::kFromUint64: return "n = " + std::to_string(c.n);
+    case Operation::kFromUint64:
+      return "n = " + std::to_string(c.n);
     case Operation::kFromDouble: {
       char text[40];
       std::snprintf(text, sizeof text, "d = %016llx",
@@ -386,12 +455,16 @@ std::string Describe(Operation operation, const Case& c) {
       return text;
     }
     case Operation::kRoundToDouble:
-    case Operation::kRoundToInt64: return "x = " + Hex(c.a);
-    default: return "a = " + Hex(c.a) + ", b = " + Hex(c.b);
+    case Operation::kRoundToInt64:
+      return "x = " + Hex(c.a);
+    default:
+      return "a = " + Hex(c.a) + ", b = " + Hex(c.b);
   }
 }
 
-void PrintTo(const OperationInfo& info, std::ostream* out) { *out << info.name; }
+void PrintTo(const OperationInfo& info, std::ostream* out) {
+  *out << info.name;
+}
 
 void PrintTo(const Outcome& outcome, std::ostream* out) {
   char text[48];
@@ -402,7 +475,9 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 
 namespace {
 
-Outcome FromExtended(SoftExtended x) { return {x.SignExponent(), x.Significand()}; }
+Outcome FromExtended(SoftExtended x) {
+  return {x.SignExponent(), x.Significand()};
+}
 
 }  // namespace
 
@@ -410,15 +485,24 @@ Outcome SoftOutcome(Operation operation, const Case& c) {
   const SoftExtended a = ToSoft(c.a);
   const SoftExtended b = ToSoft(c.b);
   switch (operation) {
-    case Operation::kAdd: return FromExtended(a + b);
-    case Operation::kSubtract: return FromExtended(a - b);
-    case Operation::kMultiply: return FromExtended(a * b);
-    case Operation::kDivide: return FromExtended(a / b);
-    case Operation::kFromUint64: return FromExtended(SoftExtended::FromUint64(c.n));
-    case Operation::kFromDouble: return FromExtended(SoftExtended::FromDouble(c.d));
-    case Operation::kRoundToDouble: return {0, std::bit_cast<std::uint64_t>(a.RoundToDouble())};
-    case Operation::kRoundToInt64: return {0, static_cast<std::uint64_t>(a.RoundToInt64())};
-    case Operation::kCompare: return {0, (a == b ? 1u : 0u) | (a < b ? 2u : 0u)};
+    case Operation::kAdd:
+      return FromExtended(a + b);
+    case Operation::kSubtract:
+      return FromExtended(a - b);
+    case Operation::kMultiply:
+      return FromExtended(a * b);
+    case Operation::kDivide:
+      return FromExtended(a / b);
+    case Operation::kFromUint64:
+      return FromExtended(SoftExtended::FromUint64(c.n));
+    case Operation::kFromDouble:
+      return FromExtended(SoftExtended::FromDouble(c.d));
+    case Operation::kRoundToDouble:
+      return {0, std::bit_cast<std::uint64_t>(a.RoundToDouble())};
+    case Operation::kRoundToInt64:
+      return {0, static_cast<std::uint64_t>(a.RoundToInt64())};
+    case Operation::kCompare:
+      return {0, (a == b ? 1u : 0u) | (a < b ? 2u : 0u)};
   }
   return {};
 }
@@ -426,7 +510,8 @@ Outcome SoftOutcome(Operation operation, const Case& c) {
 std::uint64_t SoftDigest(const OperationInfo& info) {
   OperandSource source(info.seed);
   Digest digest;
-  for (int i = 0; i < kDigestCount; ++i) AddTo(digest, SoftOutcome(info.operation, NextCase(source, info.operation)));
+  for (int i = 0; i < kDigestCount; ++i)
+    AddTo(digest, SoftOutcome(info.operation, NextCase(source, info.operation)));
   return digest.Value();
 }
 

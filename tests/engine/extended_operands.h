@@ -30,8 +30,12 @@ struct Pair80 {
   Bits80 b;
 };
 
-inline SoftExtended ToSoft(Bits80 x) { return SoftExtended::FromBits(x.sign_exponent, x.significand); }
-inline Bits80 BitsOf(SoftExtended x) { return {x.SignExponent(), x.Significand()}; }
+inline SoftExtended ToSoft(Bits80 x) {
+  return SoftExtended::FromBits(x.sign_exponent, x.significand);
+}
+inline Bits80 BitsOf(SoftExtended x) {
+  return {x.SignExponent(), x.Significand()};
+}
 std::string Hex(Bits80 x);
 
 class OperandSource {

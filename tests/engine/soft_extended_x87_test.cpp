@@ -46,15 +46,24 @@ Outcome X87Outcome(Operation operation, const Case& c) {
   const long double a = ToX87(c.a);
   const long double b = ToX87(c.b);
   switch (operation) {
-    case Operation::kAdd: return FromX87(a + b);
-    case Operation::kSubtract: return FromX87(a - b);
-    case Operation::kMultiply: return FromX87(a * b);
-    case Operation::kDivide: return FromX87(a / b);
-    case Operation::kFromUint64: return FromX87(static_cast<long double>(c.n));
-    case Operation::kFromDouble: return FromX87(static_cast<long double>(c.d));
-    case Operation::kRoundToDouble: return {0, std::bit_cast<std::uint64_t>(static_cast<double>(a))};
-    case Operation::kRoundToInt64: return {0, static_cast<std::uint64_t>(X87RoundToInt64(a))};
-    case Operation::kCompare: return {0, (a == b ? 1u : 0u) | (a < b ? 2u : 0u)};
+    case Operation::kAdd:
+      return FromX87(a + b);
+    case Operation::kSubtract:
+      return FromX87(a - b);
+    case Operation::kMultiply:
+      return FromX87(a * b);
+    case Operation::kDivide:
+      return FromX87(a / b);
+    case Operation::kFromUint64:
+      return FromX87(static_cast<long double>(c.n));
+    case Operation::kFromDouble:
+      return FromX87(static_cast<long double>(c.d));
+    case Operation::kRoundToDouble:
+      return {0, std::bit_cast<std::uint64_t>(static_cast<double>(a))};
+    case Operation::kRoundToInt64:
+      return {0, static_cast<std::uint64_t>(X87RoundToInt64(a))};
+    case Operation::kCompare:
+      return {0, (a == b ? 1u : 0u) | (a < b ? 2u : 0u)};
   }
   return {};
 }
@@ -76,7 +85,8 @@ TEST_P(SoftExtendedMatchesX87, BitForBit) {
   for (int i = 0; i < kCasesPerOperation; ++i) {
     const Case c = NextCase(source, info.operation);
     const Outcome want = X87Outcome(info.operation, c);
-    ASSERT_EQ(SoftOutcome(info.operation, c), want) << info.name << " #" << i << ": " << Describe(info.operation, c);
+    ASSERT_EQ(SoftOutcome(info.operation, c), want)
+        << info.name << " #" << i << ": " << Describe(info.operation, c);
     if (i < kDigestCount) AddTo(digest, want);
   }
   // What soft_extended_test.cpp expects on every processor is the x87's.
