@@ -96,7 +96,7 @@ void RobustnessTest::randomInputKeepsTheWindowConsistent() {
       form.activateWindow();
       // Events go to the window itself, so activation is waited for, not
       // required: a box that opened late may hold it for a moment.
-      QTest::qWaitForWindowActive(&form, 1000);
+      static_cast<void>(QTest::qWaitForWindowActive(&form, 1000));
     }
     const QString source_before = form.ESource->text();
     const QString result_before = form.EResult->text();
