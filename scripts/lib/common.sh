@@ -36,7 +36,7 @@ ensure_packages() {
 # font, xcb for a window state Qt does not set), and Wine's bitmap "MS Sans Serif" with fontTools to
 # prepare it (without them the window falls back to a scalable font).
 UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-base-private-dev
-                    libxcb1-dev fonts-wine python3-fonttools fonts-dejavu-core)
+                    libxcb1-dev libglib2.0-dev fonts-wine python3-fonttools fonts-dejavu-core)
 # What the tests need on top: GoogleTest, the locales they switch between,
 # clang with libFuzzer for the fuzz run, a private X server with a window
 # manager and its tools for the window tests, a private D-Bus session with
