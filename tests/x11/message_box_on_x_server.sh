@@ -8,21 +8,10 @@
 set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-for tool in Xvfb openbox xdotool xwininfo xprop xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$here/checks.sh"
+require_tools Xvfb openbox xdotool xwininfo xprop xdpyinfo
 source "$here/../../scripts/lib/xserver.sh"
 start_x_server
-
-failures=0
-expect() {  # expect DESCRIPTION ACTUAL WANTED
-  if [ "$2" = "$3" ]; then
-    echo "ok   $1: $2"
-  else
-    echo "FAIL $1: got '$2', want '$3'"
-    failures=$((failures + 1))
-  fi
-}
 expect_near() {  # expect_near DESCRIPTION ACTUAL WANTED: within one pixel
   local difference=$(($2 - $3))
   if [ "${difference#-}" -le 1 ]; then
