@@ -100,7 +100,8 @@ void RobustnessTest::randomInputKeepsTheWindowConsistent() {
     }
     const QString source_before = form.ESource->text();
     const QString result_before = form.EResult->text();
-    QWidget* focus_before = QApplication::focusWidget();
+    // Keys go to the window's own focus widget, active or not.
+    QWidget* focus_before = form.focusWidget();
     forward_ran = back_ran = false;
 
     if (rng() % 3 == 0) {
