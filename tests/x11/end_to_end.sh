@@ -8,9 +8,8 @@ set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-for tool in Xvfb openbox xdotool xwininfo xprop xclip gsettings dbus-run-session; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$here/checks.sh"
+require_tools Xvfb openbox xdotool xwininfo xprop xclip gsettings dbus-run-session
 locales="$(locale -a)"
 for wanted in de_DE en_US; do
   grep -qix "$wanted\.utf-\?8" <<<"$locales" ||
@@ -75,16 +74,6 @@ if ! start_private_x_server; then
     exit 1
   fi
 fi
-
-failures=0
-expect() {  # expect DESCRIPTION ACTUAL WANTED
-  if [ "$2" = "$3" ]; then
-    echo "ok   $1"
-  else
-    echo "FAIL $1: got '$2', want '$3'"
-    failures=$((failures + 1))
-  fi
-}
 
 program_pid=""
 trap 'if [ -n "$program_pid" ]; then kill -KILL $program_pid 2>/dev/null || true; fi
