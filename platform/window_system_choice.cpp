@@ -12,8 +12,10 @@ bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 std::optional<std::string_view> ChooseQtPlatform(const WindowSystemEnvironment& environment) {
   if (IsSet(environment.qt_qpa_platform)) return std::nullopt;
-  if (IsSet(environment.display)) return "xcb";
-  return std::nullopt;
+  if (!IsSet(environment.display)) return std::nullopt;
+  // Qt tries the platforms in order: a DISPLAY whose X server is gone
+  // then still leaves the program on Wayland, as it would be without us.
+  return IsSet(environment.wayland_display) ? "xcb;wayland" : "xcb";
 }
 
 void ChooseWindowSystem() {

@@ -18,9 +18,10 @@ struct WindowSystemEnvironment {
 
 // The value QT_QPA_PLATFORM is to get, or nothing to leave Qt's own choice.
 // A platform the user has named always stands; an X server (DISPLAY) gets
-// "xcb" even beside a Wayland socket; otherwise Qt decides (its Wayland
-// plugin where WAYLAND_DISPLAY is set). Empty values count as unset, as
-// they do for Qt and Xlib.
+// "xcb" first, even beside a Wayland socket, which then stays the fallback
+// ("xcb;wayland"); otherwise Qt decides (its Wayland plugin where
+// WAYLAND_DISPLAY is set). Empty values count as unset, as they do for Qt
+// and Xlib.
 std::optional<std::string_view> ChooseQtPlatform(const WindowSystemEnvironment& environment);
 
 // Applies ChooseQtPlatform to this process's environment. Must run before

@@ -24,13 +24,15 @@ struct Case {
 TEST(WindowSystemChoice, FollowsTheSession) {
   const Case cases[] = {
       {"X11 session", {nullptr, ":0", nullptr}, "xcb"},
-      {"Wayland session with XWayland", {nullptr, ":0", "wayland-0"}, "xcb"},
+      // Wayland stays the fallback should the X server be gone.
+      {"Wayland session with XWayland", {nullptr, ":0", "wayland-0"}, "xcb;wayland"},
       {"Wayland session without XWayland", {nullptr, nullptr, "wayland-0"}, std::nullopt},
       {"no window system at all", {nullptr, nullptr, nullptr}, std::nullopt},
       {"user asks for Wayland beside XWayland", {"wayland", ":0", "wayland-0"}, std::nullopt},
       {"user asks for xcb on Wayland alone", {"xcb", nullptr, "wayland-0"}, std::nullopt},
       {"user asks for offscreen in an X11 session", {"offscreen", ":1", nullptr}, std::nullopt},
-      {"empty QT_QPA_PLATFORM counts as unset", {"", ":0", "wayland-0"}, "xcb"},
+      {"empty QT_QPA_PLATFORM counts as unset", {"", ":0", "wayland-0"}, "xcb;wayland"},
+      {"empty WAYLAND_DISPLAY is no Wayland", {nullptr, ":0", ""}, "xcb"},
       {"empty DISPLAY is no X server", {nullptr, "", "wayland-0"}, std::nullopt},
       {"remote X display", {nullptr, "localhost:10.0", nullptr}, "xcb"},
   };
@@ -73,7 +75,7 @@ TEST_F(WindowSystemChoiceInProcess, SetsXcbBesideWayland) {
   Set("DISPLAY", ":7");
   Set("WAYLAND_DISPLAY", "wayland-7");
   ChooseWindowSystem();
-  EXPECT_EQ(Platform(), "xcb");
+  EXPECT_EQ(Platform(), "xcb;wayland");
 }
 
 TEST_F(WindowSystemChoiceInProcess, LeavesTheUsersChoiceAndWaylandAlone) {

@@ -4,7 +4,8 @@
 # on the compositor's screen, it converts both ways and opens and closes
 # both boxes, each made transient for the main window (driven over AT-SPI,
 # since nothing outside a Wayland client can type into it), ends with 0 on
-# SIGTERM, and says nothing on standard error.
+# SIGTERM, and says nothing on standard error. Started with a DISPLAY whose
+# X server is gone, it still comes up on Wayland.
 # Usage: native.sh PROGRAM
 set -euo pipefail
 program="$1"
@@ -100,6 +101,31 @@ said="$(grep -v '^\[[0-9. ]*\] ' "$scratch/program.err" || true)"
 expect "nothing on standard error mentions X11" \
   "$(grep -ciE 'x11|xcb|xlib|x server|DISPLAY' <<<"$said" || true)" 0
 expect "nothing else on standard error either" "$said" ""
+
+# A DISPLAY left over from elsewhere, naming an X server that is gone:
+# the program falls back to Wayland, as Qt alone would have done.
+dead=90
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+DISPLAY=":$dead" "$program" 2>"$scratch/dead-display.err" &
+program_pid=$!
+if shown="$(window_on_screen "$program_pid" "$shots")"; then
+  echo "ok   with DISPLAY=:$dead naming no X server, the window is on the screen: $shown pixels differ"
+else
+  fail_with_weston_log "with DISPLAY=:$dead naming no X server, the window should be on the screen,\
+ $shown pixels differ; standard error: $(tr '\n' ' ' <"$scratch/dead-display.err")"
+fi
+kill -TERM "$program_pid" 2>/dev/null || true
+end_status="still running"
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$program_pid" 2>/dev/null; then
+  end_status=0
+  wait "$program_pid" || end_status=$?
+  program_pid=""
+fi
+expect "... and SIGTERM ends it with status 0" "$end_status" 0
 
 weston_alive || fail_with_weston_log "weston is still running after the case"
 [ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
