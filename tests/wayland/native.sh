@@ -127,5 +127,4 @@ if ! kill -0 "$program_pid" 2>/dev/null; then
 fi
 expect "... and SIGTERM ends it with status 0" "$end_status" 0
 
-weston_alive || fail_with_weston_log "weston is still running after the case"
-[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
+finish_case

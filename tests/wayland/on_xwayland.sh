@@ -93,5 +93,4 @@ fi
 expect "the program has ended with status 0" "$end_status" 0
 expect "nothing on standard error" "$(cat "$scratch/program.err")" ""
 
-weston_alive || fail_with_weston_log "weston is still running after the case"
-[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
+finish_case

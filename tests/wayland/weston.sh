@@ -97,3 +97,17 @@ window_on_screen() {
   echo "$shown"
   [ "$shown" -ge $((458 * 414)) ]
 }
+
+# The end of every case: weston must have lived through it; on any failure
+# its log follows (XWayland's crashes are reported there too).
+finish_case() {
+  if ! weston_alive; then
+    echo "FAIL weston has died during the case"
+    failures=$((failures + 1))
+  fi
+  if [ "$failures" -ne 0 ]; then
+    show_weston_log
+    exit 1
+  fi
+  echo "all checks passed"
+}
