@@ -1,7 +1,10 @@
 # `cpack -G DEB` in the build folder makes a Debian package. Its library
-# dependencies are computed by dpkg-shlibdeps from the programs themselves;
-# only the toolkit's platform plugins, which are loaded at run time and so
-# invisible to it, are named by hand.
+# dependencies are computed by dpkg-shlibdeps from the programs themselves.
+# The toolkit's platform plugins are loaded at run time and so invisible to
+# it: the X11 one (libqxcb.so), which the window uses wherever an X server
+# is reachable, XWayland included, ships in libqt6gui6 on Debian 12, which
+# the window's own link to libQt6Gui already requires. The Wayland plugin
+# (qt6-wayland) serves only sessions without any X server: suggested.
 set(CPACK_PACKAGE_NAME "umrechnungsprogramm")
 set(CPACK_PACKAGE_VENDOR "Das Umrechnungsprogramm-Team")
 set(CPACK_PACKAGE_CONTACT "Das Umrechnungsprogramm-Team <team@umrechnungsprogramm.example.org>")
@@ -15,6 +18,6 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

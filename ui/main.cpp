@@ -12,8 +12,10 @@
 #include "gnome_formats.h"
 #include "number_text.h"
 #include "ui_fonts.h"
+#include "window_system_choice.h"
 
 int main(int argc, char** argv) {
+  umr::platform::ChooseWindowSystem();  // before Qt reads QT_QPA_PLATFORM
   umr::SetEngineArithmeticMode();
   umr::platform::UseGnomeFormatsSetting();
   umr::RefreshNumberSettings();

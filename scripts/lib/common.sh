@@ -39,13 +39,16 @@ UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-base
                     libxcb1-dev libglib2.0-dev fonts-wine python3-fonttools fonts-dejavu-core)
 # What the tests need on top: GoogleTest, the locales they switch between,
 # clang with libFuzzer for the fuzz run, a private X server with a window
-# manager and its tools for the window tests, a private D-Bus session with
-# dconf for GNOME's formats setting, and the desktop's validators and
-# dpkg-dev for the packaging tests.
+# manager and its tools for the window tests, a headless weston with
+# XWayland and Qt's Wayland plugin for the Wayland tests (screenshots
+# compared with ImageMagick), a private D-Bus session with dconf for
+# GNOME's formats setting, and the desktop's validators and dpkg-dev for
+# the packaging tests.
 UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev
                    xvfb openbox xdotool x11-utils xclip dbus libglib2.0-bin dconf-service
                    dconf-gsettings-backend gsettings-desktop-schemas
-                   desktop-file-utils appstream dpkg-dev man-db at-spi2-core python3-pyatspi)
+                   desktop-file-utils appstream dpkg-dev man-db at-spi2-core python3-pyatspi
+                   weston xwayland qt6-wayland imagemagick)
 # The second processor of the tests: Debian's ARM64 cross compiler and
 # qemu's user-mode emulator to run what it builds (GoogleTest is built for
 # ARM64 from libgtest-dev's sources).

@@ -44,9 +44,17 @@ fi
 deb=$(ls "$scratch"/deb/umrechnungsprogramm_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 libglib2.0-0 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 libglib2.0-0; do
   check "depends on $needed" grep -q "\b$needed\b" <<<"$depends"
 done
+# The X11 platform plugin is loaded at run time: the package that ships it
+# here must be among the dependencies.
+xcb_plugin=$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so 2>/dev/null | head -n 1)
+xcb_package=$(dpkg -S "$xcb_plugin" 2>/dev/null | head -n 1 | cut -d: -f1)
+check "depends on ${xcb_package:-the package of libqxcb.so}, which ships the X11 plugin" \
+  grep -q "\b${xcb_package:-no package ships libqxcb.so}\b" <<<"$depends"
+suggests=$(dpkg-deb -f "$deb" Suggests)
+check "suggests qt6-wayland for sessions without an X server" grep -qx 'qt6-wayland' <<<"$suggests"
 contents=$(dpkg-deb -c "$deb")
 for file in "${expected_files[@]}"; do
   check "package holds /usr/$file" grep -q "\./usr/$file\$" <<<"$contents"

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# On Wayland alone (a private headless weston without XWayland) the program
+# runs as a Wayland client: it loads Qt's Wayland plugin, its window shows
+# on the compositor's screen, it converts both ways and opens and closes
+# both boxes, each made transient for the main window (driven over AT-SPI,
+# since nothing outside a Wayland client can type into it), ends with 0 on
+# SIGTERM, and says nothing on standard error. Started with a DISPLAY whose
+# X server is gone, it still comes up on Wayland.
+# Usage: native.sh PROGRAM
+set -euo pipefail
+program="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+source "$here/../x11/checks.sh"
+require_tools weston weston-screenshooter compare convert identify dbus-run-session dbus-send
+plugin_dirs=(/usr/lib/*/qt6/plugins/platforms)
+compgen -G "${plugin_dirs[0]}/libqwayland-*.so" >/dev/null ||
+  { echo "skipped: Qt's Wayland plugin (qt6-wayland) is not installed"; exit 77; }
+source "$here/accessibility_bus.sh"
+require_accessibility_tools
+
+# A private session: its own runtime folder (weston's socket), D-Bus and
+# accessibility bus.
+if [ -z "${UMR_WAYLAND_IN_SESSION:-}" ]; then
+  outer="$(mktemp -d)"
+  status=0
+  UMR_WAYLAND_IN_SESSION=1 "$here/../platform/with_private_session.sh" "$outer/home" \
+    "${BASH_SOURCE[0]}" "$@" || status=$?
+  rm -rf "$outer"
+  exit "$status"
+fi
+scratch="$HOME"
+source "$here/weston.sh"
+unset QT_QPA_PLATFORM DISPLAY
+
+program_pid=""
+launcher_pid=""
+trap 'if [ -n "$program_pid" ]; then kill -KILL $program_pid 2>/dev/null || true; fi
+      if [ -n "$launcher_pid" ]; then kill $launcher_pid 2>/dev/null || true; fi
+      stop_weston' EXIT
+
+start_accessibility_bus || { echo "FAIL the accessibility bus did not start"; exit 1; }
+
+if ! start_weston; then
+  echo "FAIL weston starts: $weston_failure"
+  show_weston_log
+  exit 1
+fi
+echo "ok   weston without XWayland on $WAYLAND_DISPLAY"
+
+shots="$scratch/shots"
+screen_change() { "$here/screen_change.sh" "$shots" "$@"; }
+# The shell paints the desktop a moment after the socket appears.
+empty="no picture"
+for _ in $(seq 1 20); do
+  empty="$(screen_change "$UMR_DESKTOP_COLOUR" || echo "no picture")"
+  [ "$empty" = 0 ] && break
+  sleep 0.5
+done
+expect "the empty desktop differs from its colour in no pixel" "$empty" 0
+
+# The client's protocol log shows what it asks of the compositor; it goes
+# to standard error with whatever else the program says there.
+WAYLAND_DEBUG=client "$program" 2>"$scratch/program.err" &
+program_pid=$!
+
+if shown="$(window_on_screen "$program_pid" "$shots")"; then
+  echo "ok   the window is on the screen: $shown pixels differ from the empty desktop"
+else
+  fail_with_weston_log "the window should cover a 458 x 414 client area, $shown pixels differ"
+fi
+
+plugins="$(grep -o 'platforms/libq[a-z-]*\.so' "/proc/$program_pid/maps" 2>/dev/null | sort -u | tr '\n' ' ')"
+expect "the program runs on Qt's Wayland plugin" \
+  "$(grep -c 'libqwayland' <<<"$plugins" || true),$(grep -c 'libqxcb' <<<"$plugins" || true)" "1,0"
+
+"$python" "$here/drive_over_atspi.py" --pid "$program_pid" \
+  --shot "$here/screen_change.sh $shots" || failures=$((failures + 1))
+
+kill -TERM "$program_pid"
+end_status="still running"
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$program_pid" 2>/dev/null; then
+  end_status=0
+  wait "$program_pid" || end_status=$?
+  program_pid=""
+fi
+expect "SIGTERM ends the program" "$end_status" 0
+
+# Each box is an xdg toplevel of its own whose parent is the main window,
+# the first toplevel the program made: the compositor keeps it with that.
+main_toplevel="$(sed -n 's/.*get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' \
+  "$scratch/program.err" | head -n 1)"
+parents="$(grep -c "xdg_toplevel@[0-9]*\.set_parent(${main_toplevel:-none})" "$scratch/program.err" || true)"
+expect "both boxes were made transient for the main window (${main_toplevel:-none})" "$parents" 2
+# Apart from the protocol log, nothing goes to standard error.
+said="$(grep -v '^\[[0-9. ]*\] ' "$scratch/program.err" || true)"
+expect "nothing on standard error mentions X11" \
+  "$(grep -ciE 'x11|xcb|xlib|x server|DISPLAY' <<<"$said" || true)" 0
+expect "nothing else on standard error either" "$said" ""
+
+# A DISPLAY left over from elsewhere, naming an X server that is gone:
+# the program falls back to Wayland, as Qt alone would have done.
+dead=90
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+DISPLAY=":$dead" "$program" 2>"$scratch/dead-display.err" &
+program_pid=$!
+if shown="$(window_on_screen "$program_pid" "$shots")"; then
+  echo "ok   with DISPLAY=:$dead naming no X server, the window is on the screen: $shown pixels differ"
+else
+  fail_with_weston_log "with DISPLAY=:$dead naming no X server, the window should be on the screen,\
+ $shown pixels differ; standard error: $(tr '\n' ' ' <"$scratch/dead-display.err")"
+fi
+kill -TERM "$program_pid" 2>/dev/null || true
+end_status="still running"
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$program_pid" 2>/dev/null; then
+  end_status=0
+  wait "$program_pid" || end_status=$?
+  program_pid=""
+fi
+expect "... and SIGTERM ends it with status 0" "$end_status" 0
+
+finish_case
