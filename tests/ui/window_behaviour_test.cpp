@@ -57,6 +57,8 @@ class WindowBehaviourTest : public QObject {
   void errorPathEmptiesTheTargetAfterTheBoxHasGone();
   void programWrittenResultIsWholeAndReadWhole();
   void arrowButtonsNeverTakeTheFocus();
+  void clicksBesideTheFocusableControlsLeaveTheFocus_data();
+  void clicksBesideTheFocusableControlsLeaveTheFocus();
   void accessKeys_data();
   void accessKeys();
   void keysThatDoNothing_data();
@@ -311,6 +313,46 @@ void WindowBehaviourTest::arrowButtonsNeverTakeTheFocus() {
   QTest::mouseMove(form_->windowHandle(), QPoint(5, 250));
   QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, {}, QPoint(5, 250));
   QCOMPARE(form_->EResult->text(), QString());
+}
+
+// Only the items, the fields and the two bottom buttons take the focus from
+// a click; the group as a whole is reached by the keyboard alone.
+void WindowBehaviourTest::clicksBesideTheFocusableControlsLeaveTheFocus_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QPoint>("at");  // in the control; null: its centre
+  QTest::addColumn<QString>("focus");
+  // clang-format off
+  QTest::newRow("the group's left frame")          << "RGChoice"     << QPoint(1, 100)   << "ESource";
+  QTest::newRow("the group's top frame")           << "RGChoice"     << QPoint(150, 6)   << "ESource";
+  QTest::newRow("the strip above the first item")  << "RGChoice"     << QPoint(150, 11)  << "EResult";
+  QTest::newRow("the strip below the last items")  << "RGChoice"     << QPoint(150, 173) << "BtInfo";
+  QTest::newRow("a heading")                       << "LEinheiten"   << QPoint()         << "ESource";
+  QTest::newRow("a unit label")                    << "LA"           << QPoint()         << "EResult";
+  QTest::newRow("the separator line")              << "Bevel1"       << QPoint(200, 0)   << "ESource";
+  QTest::newRow("the background")                  << "UmrForm"      << QPoint(20, 250)  << "BtClose";
+  QTest::newRow("the right arrow")                 << "BtRechne"     << QPoint()         << "ESource";
+  QTest::newRow("the left arrow")                  << "BtRechneBack" << QPoint()         << "BtInfo";
+  // clang-format on
+}
+
+void WindowBehaviourTest::clicksBesideTheFocusableControlsLeaveTheFocus() {
+  QFETCH(QString, control);
+  QFETCH(QPoint, at);
+  QFETCH(QString, focus);
+  form_->ESource->SetText("1");
+  form_->EResult->SetText("1");
+  QWidget* focused = form_->findChild<QWidget*>(focus);
+  focused->setFocus(Qt::OtherFocusReason);
+  QWidget* clicked = control == "UmrForm" ? form_.get() : form_->findChild<QWidget*>(control);
+  QVERIFY(clicked != nullptr);
+  // The point must lie on the control itself, not on a child of it.
+  const QPoint local = at.isNull() ? clicked->rect().center() : at;
+  QCOMPARE(clicked->childAt(local), nullptr);
+  const auto box = WithBox([&] { ClickOn(clicked, local); });
+  QVERIFY(!box.has_value());
+  QCOMPARE(Focus(), focused);
+  QCOMPARE(form_->RGChoice->ItemIndex(), 0);
+  QCOMPARE(clicks_->count(), 0);
 }
 
 void WindowBehaviourTest::accessKeys_data() {
