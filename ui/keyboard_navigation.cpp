@@ -93,15 +93,16 @@ bool KeyboardNavigation::HandleKey(QWidget* widget, QKeyEvent* key) {
     return true;
   }
 
-  // Outside the edit fields the access letters alone press their buttons.
+  // Outside the edit fields the access letters alone press their buttons,
+  // at once: a later press could open a second box over the first.
   if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
     const QString text = key->text().toUpper();
     if (text == QLatin1String("I")) {
-      info_->animateClick();
+      info_->click();
       return true;
     }
     if (text == QLatin1String("S")) {
-      close_->animateClick();
+      close_->click();
       return true;
     }
   }

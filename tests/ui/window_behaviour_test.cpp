@@ -125,9 +125,9 @@ std::optional<SeenBox> WindowBehaviourTest::WithBox(const std::function<void()>&
     QTest::keyClick(box->OkButton(), Qt::Key_Return);
   });
   poll.start();
+  // Every way of pressing a button runs its handler within the input event:
+  // a box it opens has been seen, and closed, when action returns.
   action();
-  // Boxes opened by access keys come a moment later (animated click).
-  for (int i = 0; i < 40 && !seen; ++i) QTest::qWait(10);
   poll.stop();
   return seen;
 }
@@ -369,6 +369,8 @@ void WindowBehaviourTest::accessKeys_data() {
   QTest::newRow("S on the group") << "RGChoice" << int(Qt::Key_S) << 0 << "close";
   QTest::newRow("S on an item") << "item 0" << int(Qt::Key_S) << 0 << "close";
   QTest::newRow("S on BtInfo") << "BtInfo" << int(Qt::Key_S) << 0 << "close";
+  QTest::newRow("I on BtClose") << "BtClose" << int(Qt::Key_I) << 0 << "info";
+  QTest::newRow("Alt+I on BtInfo") << "BtInfo" << int(Qt::Key_I) << int(Qt::AltModifier) << "info";
 }
 
 void WindowBehaviourTest::accessKeys() {
@@ -385,7 +387,7 @@ void WindowBehaviourTest::accessKeys() {
     QVERIFY(form_->isVisible());
   } else if (effect == "close") {
     QVERIFY(!box.has_value());
-    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(!form_->isVisible());  // closed within the key event
   } else {
     QVERIFY(!box.has_value());
     QVERIFY(form_->isVisible());
@@ -444,7 +446,7 @@ void WindowBehaviourTest::enterAndSpaceOnTheFocusedButtons() {
     QCOMPARE(box->title, QString("Information"));
     QTRY_COMPARE(Focus(), form_->BtInfo);
   } else {
-    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(!form_->isVisible());  // closed within the key event
   }
 }
 

@@ -319,6 +319,45 @@ while IFS='|' read -r what x y field; do
   expect "after a click on $what, typing goes on in the $field field" "$(read_field "${at[@]}")" 12
 done <<<"$clicks_beside"
 
+# 6. Pressing a button runs its handler within the key event, not later:
+# keys and clicks sent at once behind it (no delay between them, so that
+# they reach the main window before any box can be mapped) find the box
+# open and are refused.
+count_boxes() {  # count_boxes TITLE: how many visible windows have that title
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+# A second box of a deferred press would come a fraction of a second later;
+# none may come for a whole second.
+no_second_box() {  # no_second_box TITLE: fails as soon as a second one shows
+  for _ in $(seq 1 10); do
+    [ "$(count_boxes "$1")" -le 1 ] || return 1
+    sleep 0.1
+  done
+}
+keys_at_once() {  # keys_at_once DESCRIPTION BOX OTHER XDOTOOL-ARGS...: one box BOX, no box OTHER
+  local description="$1" box="$2" other="$3"
+  shift 3
+  xdotool "$@"
+  if ! wait_until 50 has_visible_window "$box"; then
+    echo "FAIL $description: no box '$box' came"
+    failures=$((failures + 1))
+    return
+  fi
+  local seen=ok
+  no_second_box "$box" || seen="a second box '$box'"
+  [ "$(count_boxes "$other")" -eq 0 ] || seen="a box '$other' as well"
+  expect "$description open one box '$box' only" "$seen" ok
+  while has_visible_window "$box" || has_visible_window "$other"; do
+    close_box_with "$box" Escape || close_box_with "$other" Escape || break
+  done
+  wait_until 50 is_active "$window" || true
+}
+type_into "${source_field[@]}" ""
+xdotool key Tab Tab  # from the left field over the right one to Info
+keys_at_once "I then Return on the focused Info button" Information Fehler key --delay 0 i Return
+keys_at_once "Alt+I then a click on the right arrow with the left field empty" Information Fehler \
+  key --delay 0 alt+i mousemove $((origin_x + rechne[0])) $((origin_y + rechne[1])) click 1
+
 # Alt+S ends this run too, after all the use above.
 xdotool key alt+s
 await_end
