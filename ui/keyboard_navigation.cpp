@@ -76,7 +76,9 @@ bool KeyboardNavigation::HandleKey(QWidget* widget, QKeyEvent* key) {
   const bool in_edit = qobject_cast<QLineEdit*>(widget) != nullptr;
   if (in_edit) return false;  // caret keys and typing as every text field has them
 
-  if (const int step = ArrowStep(key->key()); step != 0 && modifiers == Qt::NoModifier) {
+  // An arrow key does the same whatever modifier is held with it; none may
+  // reach the radio items' own navigation, which goes by screen position.
+  if (const int step = ArrowStep(key->key()); step != 0) {
     if (auto* item = qobject_cast<QRadioButton*>(widget)) {
       for (int i = 0; i < group_->ItemCount(); ++i) {
         if (group_->Item(i) == item) MoveAlongItems(i, step);

@@ -163,50 +163,74 @@ void WindowBehaviourTest::tabCycle() {
   QCOMPARE(clicks_->count(), 0);  // tabbing into the group selects nothing
 }
 
+// An arrow key does the same whatever modifier is held with it.
 void WindowBehaviourTest::arrowKeysFromTheStart_data() {
   QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
   QTest::addColumn<QString>("focus");
-  QTest::newRow("Down") << int(Qt::Key_Down) << "ESource";
-  QTest::newRow("Right") << int(Qt::Key_Right) << "ESource";
-  QTest::newRow("Up") << int(Qt::Key_Up) << "BtClose";
-  QTest::newRow("Left") << int(Qt::Key_Left) << "BtClose";
+  QTest::newRow("Down") << int(Qt::Key_Down) << 0 << "ESource";
+  QTest::newRow("Right") << int(Qt::Key_Right) << 0 << "ESource";
+  QTest::newRow("Up") << int(Qt::Key_Up) << 0 << "BtClose";
+  QTest::newRow("Left") << int(Qt::Key_Left) << 0 << "BtClose";
+  QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << "ESource";
+  QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << "ESource";
+  QTest::newRow("Ctrl+Shift+Up") << int(Qt::Key_Up) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                 << "BtClose";
+  QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier) << "BtClose";
 }
 
 void WindowBehaviourTest::arrowKeysFromTheStart() {
   QFETCH(int, key);
+  QFETCH(int, modifiers);
   QFETCH(QString, focus);
-  PressKey(Qt::Key(key));
+  PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(Focus(), form_->findChild<QWidget*>(focus));
   QCOMPARE(form_->RGChoice->ItemIndex(), 0);
   // From the buttons the sequence goes on, wrapping to the group as a whole.
   if (focus == "BtClose") {
-    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Focus(), form_->RGChoice);
   }
 }
 
+// Item order, never the screen arrangement, with or without a modifier:
+// Right on item 0 goes to item 1 below it, not to item 4 beside it.
 void WindowBehaviourTest::arrowKeysStepThroughItemsInItemOrder_data() {
   QTest::addColumn<int>("from");
   QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
   QTest::addColumn<int>("to");
   QTest::addColumn<QString>("left");
   QTest::addColumn<QString>("right");
-  QTest::newRow("Down from 7 wraps to 0") << 7 << int(Qt::Key_Down) << 0 << "m" << "Inch";
-  QTest::newRow("Left from 0 wraps to 7") << 0 << int(Qt::Key_Left) << 7 << "SFr" << "Lire";
-  QTest::newRow("Right from 0 goes below") << 0 << int(Qt::Key_Right) << 1 << "km" << "M";
-  QTest::newRow("Down from 3 to the next column") << 3 << int(Qt::Key_Down) << 4 << "SFr" << "Euro";
-  QTest::newRow("Up from 4 back") << 4 << int(Qt::Key_Up) << 3 << "°C" << "K";
+  const int none = 0;
+  const int shift = Qt::ShiftModifier;
+  const int ctrl = Qt::ControlModifier;
+  const int alt = Qt::AltModifier;
+  // clang-format off
+  QTest::newRow("Down from 7 wraps to 0")         << 7 << int(Qt::Key_Down)  << none  << 0 << "m"   << "Inch";
+  QTest::newRow("Left from 0 wraps to 7")         << 0 << int(Qt::Key_Left)  << none  << 7 << "SFr" << "Lire";
+  QTest::newRow("Right from 0 goes below")        << 0 << int(Qt::Key_Right) << none  << 1 << "km"  << "M";
+  QTest::newRow("Down from 3 to the next column") << 3 << int(Qt::Key_Down)  << none  << 4 << "SFr" << "Euro";
+  QTest::newRow("Up from 4 back")                 << 4 << int(Qt::Key_Up)    << none  << 3 << "°C"  << "K";
+  QTest::newRow("Shift+Right from 0 goes below")  << 0 << int(Qt::Key_Right) << shift << 1 << "km"  << "M";
+  QTest::newRow("Ctrl+Right from 1 goes below")   << 1 << int(Qt::Key_Right) << ctrl  << 2 << "°C"  << "°F";
+  QTest::newRow("Shift+Left from 4 goes back")    << 4 << int(Qt::Key_Left)  << shift << 3 << "°C"  << "K";
+  QTest::newRow("Ctrl+Left from 0 wraps to 7")    << 0 << int(Qt::Key_Left)  << ctrl  << 7 << "SFr" << "Lire";
+  QTest::newRow("Ctrl+Shift+Down from 7 wraps")   << 7 << int(Qt::Key_Down)  << (ctrl | shift) << 0 << "m" << "Inch";
+  QTest::newRow("Alt+Right from 5 goes below")    << 5 << int(Qt::Key_Right) << alt   << 6 << "SFr" << "DM";
+  // clang-format on
 }
 
 void WindowBehaviourTest::arrowKeysStepThroughItemsInItemOrder() {
   QFETCH(int, from);
   QFETCH(int, key);
+  QFETCH(int, modifiers);
   QFETCH(int, to);
   QFETCH(QString, left);
   QFETCH(QString, right);
   ClickOn(form_->RGChoice->Item(from));
   const int before = static_cast<int>(clicks_->count());
-  PressKey(Qt::Key(key));
+  PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(Focus(), form_->RGChoice->Item(to));
   QCOMPARE(form_->RGChoice->ItemIndex(), to);
   QCOMPARE(clicks_->count(), before + 1);

@@ -358,6 +358,26 @@ keys_at_once "I then Return on the focused Info button" Information Fehler key -
 keys_at_once "Alt+I then a click on the right arrow with the left field empty" Information Fehler \
   key --delay 0 alt+i mousemove $((origin_x + rechne[0])) $((origin_y + rechne[1])) click 1
 
+# 7. Arrow keys with Shift or Ctrl held step through the pairs in their
+# order as without, never to the neighbour on the screen; which pair was
+# reached shows in what 100 converts to.
+#   start item | keys                    | 100 converts to
+arrows_with_modifiers=$(cat <<'EOF'
+0 | shift+Right shift+Right | 212
+1 | ctrl+Right              | 212
+4 | shift+Left              | 373.16
+4 | ctrl+Up                 | 373.16
+EOF
+)
+while IFS='|' read -r start keys wanted; do
+  start="$(echo $start)" keys="$(echo $keys)" wanted="$(echo $wanted)"
+  choose_item "$start"
+  xdotool key $keys
+  type_into "${source_field[@]}" 100
+  click "${rechne[@]}"
+  expect "$keys from item $start: 100 converts to $wanted" "$(read_field "${result_field[@]}")" "$wanted"
+done <<<"$arrows_with_modifiers"
+
 # Alt+S ends this run too, after all the use above.
 xdotool key alt+s
 await_end
