@@ -66,6 +66,8 @@ class WindowBehaviourTest : public QObject {
   void enterAndSpaceOnTheFocusedButtons_data();
   void enterAndSpaceOnTheFocusedButtons();
   void editFieldsSelectAllUnlessClicked();
+  void selectionHiddenWhileTheWindowIsInactive_data();
+  void selectionHiddenWhileTheWindowIsInactive();
   void closingRoutes_data();
   void closingRoutes();
   void informationTextHasThreeLines();
@@ -488,6 +490,72 @@ void WindowBehaviourTest::editFieldsSelectAllUnlessClicked() {
   // Caret keys stay in the field.
   PressKey(Qt::Key_Left);
   QCOMPARE(Focus(), form_->ESource);
+}
+
+// A field's selection shows only while the field has the focus: not while
+// its window is inactive, behind a box or another window; it is still there,
+// and shows again, when the window is active again.
+void WindowBehaviourTest::selectionHiddenWhileTheWindowIsInactive_data() {
+  QTest::addColumn<bool>("behindABox");
+  QTest::addColumn<bool>("otherScheme");
+  QTest::newRow("behind the information box") << true << false;
+  QTest::newRow("another window active") << false << false;
+  QTest::newRow("another colour scheme, behind the box") << true << true;
+}
+
+void WindowBehaviourTest::selectionHiddenWhileTheWindowIsInactive() {
+  QFETCH(bool, behindABox);
+  QFETCH(bool, otherScheme);
+  // The desktop's colour scheme may change while the program runs.
+  struct SchemeGuard {
+    QPalette before = QApplication::palette();
+    ~SchemeGuard() { QApplication::setPalette(before); }
+  } scheme;
+  if (otherScheme) {
+    QPalette colours = scheme.before;
+    colours.setColor(QPalette::Base, QColor(0xff, 0xff, 0xe0));
+    colours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    QApplication::setPalette(colours);
+    QTRY_COMPARE(form_->ESource->palette().color(QPalette::Active, QPalette::Base), QColor(0xff, 0xff, 0xe0));
+  }
+  // The same text in both fields, of the same size and font: unselected,
+  // they look alike.
+  form_->ESource->SetText("123");
+  form_->EResult->SetText("123");
+  PressKey(Qt::Key_Down);  // from the group to ESource, which selects all
+  QCOMPARE(Focus(), form_->ESource);
+  QCOMPARE(form_->ESource->selectedText(), QString("123"));
+  const auto looks = [this] { return form_->ESource->grab().toImage(); };
+  const auto plain = [this] { return form_->EResult->grab().toImage(); };
+  QVERIFY(looks() != plain());  // the selection shows while focused
+
+  QImage inactive, inactive_plain;
+  if (behindABox) {
+    // Alt+I leaves the focus in the field.
+    const auto box = WithBox([&] { PressKey(Qt::Key_I, Qt::AltModifier); }, [&] {
+      inactive = looks();
+      inactive_plain = plain();
+    });
+    QVERIFY(box.has_value());
+  } else {
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!form_->isActiveWindow());
+    inactive = looks();
+    inactive_plain = plain();
+    other.hide();
+    form_->activateWindow();
+  }
+  QVERIFY(!inactive.isNull());
+  QCOMPARE(inactive, inactive_plain);
+
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QTRY_COMPARE(Focus(), form_->ESource);
+  QCOMPARE(form_->ESource->selectedText(), QString("123"));
+  QVERIFY(looks() != plain());
 }
 
 void WindowBehaviourTest::closingRoutes_data() {
