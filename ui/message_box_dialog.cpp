@@ -99,7 +99,14 @@ MessageBoxDialog::MessageBoxDialog(MessageBoxKind kind, const QString& text, QWi
   geometry_ = LayOutMessageBox(MeasureBoxUnits(metrics), text_.Size(),
                                metrics.horizontalAdvance(QStringLiteral("OK")));
   setFixedSize(geometry_.client);
-  icon_ = style()->standardIcon(IconOf(kind), nullptr, this).pixmap(QSize(kIconSize, kIconSize));
+
+  // The icon is a picture of its own, so that screen readers find it at its
+  // place, named after the kind as the desktop's own message boxes name it.
+  auto* icon = new QLabel(this);
+  icon->setPixmap(style()->standardIcon(IconOf(kind), nullptr, this).pixmap(QSize(kIconSize, kIconSize)));
+  icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  icon->setGeometry(geometry_.icon);
+  icon->setAccessibleName(Title(kind));
 
   label_ = new BoxTextLabel(text_, this);
   label_->setGeometry(geometry_.text);
@@ -136,11 +143,6 @@ void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
     default:
       QDialog::keyPressEvent(event);
   }
-}
-
-void MessageBoxDialog::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawPixmap(geometry_.icon.topLeft(), icon_);
 }
 
 }  // namespace umr::ui

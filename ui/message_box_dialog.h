@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QFont>
-#include <QPixmap>
 
 #include "box_text.h"
 #include "message_box.h"
@@ -34,12 +33,10 @@ class MessageBoxDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   BoxText text_;
   MessageBoxGeometry geometry_;
-  QPixmap icon_;
   QWidget* label_;
   QPushButton* ok_;
 };

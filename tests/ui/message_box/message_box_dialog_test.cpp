@@ -193,6 +193,20 @@ void MessageBoxDialogTest::kinds() {
   };
   QCOMPARE(drawn, expected(icon));
   QVERIFY(expected(icon) != expected(otherIcon));
+
+  // Screen readers find the icon as a picture at its place, named after
+  // the kind.
+  QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(&box);
+  QVERIFY(a11y != nullptr);
+  QList<QAccessibleInterface*> pictures;
+  for (int i = 0; i < a11y->childCount(); ++i) {
+    QAccessibleInterface* child = a11y->child(i);
+    if (child != nullptr && child->role() == QAccessible::Graphic) pictures << child;
+  }
+  QCOMPARE(pictures.size(), 1);
+  QCOMPARE(pictures[0]->text(QAccessible::Name), title);
+  QCOMPARE(pictures[0]->rect(), QRect(box.mapToGlobal(g.icon.topLeft()), QSize(32, 32)));
+  QCOMPARE(g.icon.size(), QSize(32, 32));
 }
 
 void MessageBoxDialogTest::longTextWrapsAtHalfTheScreen() {
