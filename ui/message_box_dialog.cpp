@@ -130,6 +130,13 @@ void MessageBoxDialog::PlaceOnScreen(QSize frame_extra, const QRect& active_wind
   move(PlaceMessageBox(geometry_.client + frame_extra, monitors, primary, active_window));
 }
 
+// Hiding the box takes the activation from it: whether it had it is known
+// only before.
+void MessageBoxDialog::done(int result) {
+  closed_while_active_ = isActiveWindow();
+  QDialog::done(result);
+}
+
 // Enter and Esc without Shift, Ctrl or Alt end the box as OK; with any of
 // them they do nothing.
 void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {

@@ -31,6 +31,12 @@ class MessageBoxDialog : public QDialog {
   // Moves the box to its place for an outer size of client plus frame.
   void PlaceOnScreen(QSize frame_extra, const QRect& active_window);
 
+  // Whether the box was the active window when it was last closed.
+  bool ClosedWhileActive() const { return closed_while_active_; }
+
+  // Every way of closing the box ends here, while it is still shown.
+  void done(int result) override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -39,6 +45,7 @@ class MessageBoxDialog : public QDialog {
   MessageBoxGeometry geometry_;
   QWidget* label_;
   QPushButton* ok_;
+  bool closed_while_active_ = false;
 };
 
 }  // namespace umr::ui
