@@ -126,7 +126,10 @@ void TUmrForm::BuildControls() {
   RGChoice->SetItems(captions);
   RGChoice->SetColumns(kRadioColumns);
   RGChoice->SetItemIndex(0);  // quietly: building the window is no click
-  RGChoice->setFocusPolicy(Qt::StrongFocus);
+  // The group as a whole is reached by the keyboard only: a click on its
+  // frame or between its items leaves the focus where it is (its items
+  // still take it when pressed).
+  RGChoice->setFocusPolicy(Qt::TabFocus);
 
   ESource->SetMaxLength(kEditMaxLength);
   EResult->SetMaxLength(kEditMaxLength);

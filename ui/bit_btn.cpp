@@ -1,6 +1,7 @@
 #include "bit_btn.h"
 
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -35,6 +36,18 @@ QPoint TBitBtn::CaptionPlace() const {
   const QSize content = size() - QSize(2 * kFrame, 2 * kFrame);
   return QPoint(kFrame, kFrame) +
          PlaceButtonContent(content, glyph_.deviceIndependentSize().toSize(), CaptionSize()).caption;
+}
+
+// Qt's own access key handling shows the press for 100 ms and only then
+// runs the handler, from a timer that also fires inside a box opened
+// meanwhile: a second box, or a conversion behind the first. The only
+// shortcut a button owns is its access key.
+bool TBitBtn::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    click();
+    return true;
+  }
+  return QPushButton::event(event);
 }
 
 void TBitBtn::paintEvent(QPaintEvent*) {

@@ -1,5 +1,7 @@
 // TBitBtn: a push button with a picture and a caption, in the tab order.
-// The caption's "&" marks its access key, drawn underlined.
+// The caption's "&" marks its access key, drawn underlined; the access key
+// presses the button at once, within its key event, as every other way of
+// pressing it does.
 #pragma once
 
 #include <QPixmap>
@@ -21,6 +23,7 @@ class TBitBtn : public QPushButton {
   QPoint CaptionPlace() const;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -7,6 +7,29 @@ namespace umr::ui {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textEdited, this, &TEdit::FollowLength);
+  HideSelectionWhileInactive();
+}
+
+// Within an active window a field that loses the focus loses its selection
+// (Qt deselects it), so only the inactive colours need to hide it. The
+// field's other colours keep following the desktop's scheme, and these two
+// follow its background and text colours on every change.
+void TEdit::HideSelectionWhileInactive() {
+  QPalette colours = palette();
+  const QBrush background = colours.brush(QPalette::Inactive, QPalette::Base);
+  const QBrush text = colours.brush(QPalette::Inactive, QPalette::Text);
+  if (colours.brush(QPalette::Inactive, QPalette::Highlight) == background &&
+      colours.brush(QPalette::Inactive, QPalette::HighlightedText) == text) {
+    return;
+  }
+  colours.setBrush(QPalette::Inactive, QPalette::Highlight, background);
+  colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, text);
+  setPalette(colours);
+}
+
+void TEdit::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) HideSelectionWhileInactive();
 }
 
 void TEdit::SetMaxLength(int length) {

@@ -1,6 +1,9 @@
 // TEdit: a single-line text field. MaxLength limits only what the user types
 // or pastes; a text the program writes is shown whole, however long.
 // Its height follows its font: line height plus eight thin borders.
+// Its selection shows only while it has the focus: while its window is
+// inactive (behind a box or another program) the selection is kept but not
+// drawn.
 #pragma once
 
 #include <QLineEdit>
@@ -25,8 +28,12 @@ class TEdit : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Qt draws the selection of an inactive window in the inactive colours:
+  // those are made the field's own background and text colours.
+  void HideSelectionWhileInactive();
   // QLineEdit cuts every text, also the program's, at its own limit; so that
   // limit follows max(MaxLength, current length): a longer text stays whole
   // and the user still cannot make a text longer than allowed.

@@ -76,7 +76,9 @@ bool KeyboardNavigation::HandleKey(QWidget* widget, QKeyEvent* key) {
   const bool in_edit = qobject_cast<QLineEdit*>(widget) != nullptr;
   if (in_edit) return false;  // caret keys and typing as every text field has them
 
-  if (const int step = ArrowStep(key->key()); step != 0 && modifiers == Qt::NoModifier) {
+  // An arrow key does the same whatever modifier is held with it; none may
+  // reach the radio items' own navigation, which goes by screen position.
+  if (const int step = ArrowStep(key->key()); step != 0) {
     if (auto* item = qobject_cast<QRadioButton*>(widget)) {
       for (int i = 0; i < group_->ItemCount(); ++i) {
         if (group_->Item(i) == item) MoveAlongItems(i, step);
@@ -93,15 +95,16 @@ bool KeyboardNavigation::HandleKey(QWidget* widget, QKeyEvent* key) {
     return true;
   }
 
-  // Outside the edit fields the access letters alone press their buttons.
+  // Outside the edit fields the access letters alone press their buttons,
+  // at once: a later press could open a second box over the first.
   if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
     const QString text = key->text().toUpper();
     if (text == QLatin1String("I")) {
-      info_->animateClick();
+      info_->click();
       return true;
     }
     if (text == QLatin1String("S")) {
-      close_->animateClick();
+      close_->click();
       return true;
     }
   }

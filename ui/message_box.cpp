@@ -39,9 +39,12 @@ void ShowMessageBox(MessageBoxKind kind, const QString& text) {
   // Told to end meanwhile, the application leaves every event loop; the box
   // then closes as cancelled and the call returns.
   box.exec();
-  box.hide();
+  if (box.isVisible()) box.reject();
 
-  if (active) {
+  // Only a box that was still the active window hands the activation back:
+  // one left behind another program's window must not pull the main window
+  // to the front.
+  if (active && box.ClosedWhileActive()) {
     active->activateWindow();
     if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
   }

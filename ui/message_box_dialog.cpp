@@ -99,7 +99,14 @@ MessageBoxDialog::MessageBoxDialog(MessageBoxKind kind, const QString& text, QWi
   geometry_ = LayOutMessageBox(MeasureBoxUnits(metrics), text_.Size(),
                                metrics.horizontalAdvance(QStringLiteral("OK")));
   setFixedSize(geometry_.client);
-  icon_ = style()->standardIcon(IconOf(kind), nullptr, this).pixmap(QSize(kIconSize, kIconSize));
+
+  // The icon is a picture of its own, so that screen readers find it at its
+  // place, named after the kind as the desktop's own message boxes name it.
+  auto* icon = new QLabel(this);
+  icon->setPixmap(style()->standardIcon(IconOf(kind), nullptr, this).pixmap(QSize(kIconSize, kIconSize)));
+  icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  icon->setGeometry(geometry_.icon);
+  icon->setAccessibleName(Title(kind));
 
   label_ = new BoxTextLabel(text_, this);
   label_->setGeometry(geometry_.text);
@@ -123,6 +130,13 @@ void MessageBoxDialog::PlaceOnScreen(QSize frame_extra, const QRect& active_wind
   move(PlaceMessageBox(geometry_.client + frame_extra, monitors, primary, active_window));
 }
 
+// Hiding the box takes the activation from it: whether it had it is known
+// only before.
+void MessageBoxDialog::done(int result) {
+  closed_while_active_ = isActiveWindow();
+  QDialog::done(result);
+}
+
 // Enter and Esc without Shift, Ctrl or Alt end the box as OK; with any of
 // them they do nothing.
 void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
@@ -136,11 +150,6 @@ void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
     default:
       QDialog::keyPressEvent(event);
   }
-}
-
-void MessageBoxDialog::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawPixmap(geometry_.icon.topLeft(), icon_);
 }
 
 }  // namespace umr::ui

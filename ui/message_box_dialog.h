@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QFont>
-#include <QPixmap>
 
 #include "box_text.h"
 #include "message_box.h"
@@ -32,16 +31,21 @@ class MessageBoxDialog : public QDialog {
   // Moves the box to its place for an outer size of client plus frame.
   void PlaceOnScreen(QSize frame_extra, const QRect& active_window);
 
+  // Whether the box was the active window when it was last closed.
+  bool ClosedWhileActive() const { return closed_while_active_; }
+
+  // Every way of closing the box ends here, while it is still shown.
+  void done(int result) override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   BoxText text_;
   MessageBoxGeometry geometry_;
-  QPixmap icon_;
   QWidget* label_;
   QPushButton* ok_;
+  bool closed_while_active_ = false;
 };
 
 }  // namespace umr::ui

@@ -57,6 +57,8 @@ class WindowBehaviourTest : public QObject {
   void errorPathEmptiesTheTargetAfterTheBoxHasGone();
   void programWrittenResultIsWholeAndReadWhole();
   void arrowButtonsNeverTakeTheFocus();
+  void clicksBesideTheFocusableControlsLeaveTheFocus_data();
+  void clicksBesideTheFocusableControlsLeaveTheFocus();
   void accessKeys_data();
   void accessKeys();
   void keysThatDoNothing_data();
@@ -64,6 +66,8 @@ class WindowBehaviourTest : public QObject {
   void enterAndSpaceOnTheFocusedButtons_data();
   void enterAndSpaceOnTheFocusedButtons();
   void editFieldsSelectAllUnlessClicked();
+  void selectionHiddenWhileTheWindowIsInactive_data();
+  void selectionHiddenWhileTheWindowIsInactive();
   void closingRoutes_data();
   void closingRoutes();
   void informationTextHasThreeLines();
@@ -123,9 +127,9 @@ std::optional<SeenBox> WindowBehaviourTest::WithBox(const std::function<void()>&
     QTest::keyClick(box->OkButton(), Qt::Key_Return);
   });
   poll.start();
+  // Every way of pressing a button runs its handler within the input event:
+  // a box it opens has been seen, and closed, when action returns.
   action();
-  // Boxes opened by access keys come a moment later (animated click).
-  for (int i = 0; i < 40 && !seen; ++i) QTest::qWait(10);
   poll.stop();
   return seen;
 }
@@ -161,50 +165,74 @@ void WindowBehaviourTest::tabCycle() {
   QCOMPARE(clicks_->count(), 0);  // tabbing into the group selects nothing
 }
 
+// An arrow key does the same whatever modifier is held with it.
 void WindowBehaviourTest::arrowKeysFromTheStart_data() {
   QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
   QTest::addColumn<QString>("focus");
-  QTest::newRow("Down") << int(Qt::Key_Down) << "ESource";
-  QTest::newRow("Right") << int(Qt::Key_Right) << "ESource";
-  QTest::newRow("Up") << int(Qt::Key_Up) << "BtClose";
-  QTest::newRow("Left") << int(Qt::Key_Left) << "BtClose";
+  QTest::newRow("Down") << int(Qt::Key_Down) << 0 << "ESource";
+  QTest::newRow("Right") << int(Qt::Key_Right) << 0 << "ESource";
+  QTest::newRow("Up") << int(Qt::Key_Up) << 0 << "BtClose";
+  QTest::newRow("Left") << int(Qt::Key_Left) << 0 << "BtClose";
+  QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << "ESource";
+  QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << "ESource";
+  QTest::newRow("Ctrl+Shift+Up") << int(Qt::Key_Up) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                 << "BtClose";
+  QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier) << "BtClose";
 }
 
 void WindowBehaviourTest::arrowKeysFromTheStart() {
   QFETCH(int, key);
+  QFETCH(int, modifiers);
   QFETCH(QString, focus);
-  PressKey(Qt::Key(key));
+  PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(Focus(), form_->findChild<QWidget*>(focus));
   QCOMPARE(form_->RGChoice->ItemIndex(), 0);
   // From the buttons the sequence goes on, wrapping to the group as a whole.
   if (focus == "BtClose") {
-    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Focus(), form_->RGChoice);
   }
 }
 
+// Item order, never the screen arrangement, with or without a modifier:
+// Right on item 0 goes to item 1 below it, not to item 4 beside it.
 void WindowBehaviourTest::arrowKeysStepThroughItemsInItemOrder_data() {
   QTest::addColumn<int>("from");
   QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
   QTest::addColumn<int>("to");
   QTest::addColumn<QString>("left");
   QTest::addColumn<QString>("right");
-  QTest::newRow("Down from 7 wraps to 0") << 7 << int(Qt::Key_Down) << 0 << "m" << "Inch";
-  QTest::newRow("Left from 0 wraps to 7") << 0 << int(Qt::Key_Left) << 7 << "SFr" << "Lire";
-  QTest::newRow("Right from 0 goes below") << 0 << int(Qt::Key_Right) << 1 << "km" << "M";
-  QTest::newRow("Down from 3 to the next column") << 3 << int(Qt::Key_Down) << 4 << "SFr" << "Euro";
-  QTest::newRow("Up from 4 back") << 4 << int(Qt::Key_Up) << 3 << "°C" << "K";
+  const int none = 0;
+  const int shift = Qt::ShiftModifier;
+  const int ctrl = Qt::ControlModifier;
+  const int alt = Qt::AltModifier;
+  // clang-format off
+  QTest::newRow("Down from 7 wraps to 0")         << 7 << int(Qt::Key_Down)  << none  << 0 << "m"   << "Inch";
+  QTest::newRow("Left from 0 wraps to 7")         << 0 << int(Qt::Key_Left)  << none  << 7 << "SFr" << "Lire";
+  QTest::newRow("Right from 0 goes below")        << 0 << int(Qt::Key_Right) << none  << 1 << "km"  << "M";
+  QTest::newRow("Down from 3 to the next column") << 3 << int(Qt::Key_Down)  << none  << 4 << "SFr" << "Euro";
+  QTest::newRow("Up from 4 back")                 << 4 << int(Qt::Key_Up)    << none  << 3 << "°C"  << "K";
+  QTest::newRow("Shift+Right from 0 goes below")  << 0 << int(Qt::Key_Right) << shift << 1 << "km"  << "M";
+  QTest::newRow("Ctrl+Right from 1 goes below")   << 1 << int(Qt::Key_Right) << ctrl  << 2 << "°C"  << "°F";
+  QTest::newRow("Shift+Left from 4 goes back")    << 4 << int(Qt::Key_Left)  << shift << 3 << "°C"  << "K";
+  QTest::newRow("Ctrl+Left from 0 wraps to 7")    << 0 << int(Qt::Key_Left)  << ctrl  << 7 << "SFr" << "Lire";
+  QTest::newRow("Ctrl+Shift+Down from 7 wraps")   << 7 << int(Qt::Key_Down)  << (ctrl | shift) << 0 << "m" << "Inch";
+  QTest::newRow("Alt+Right from 5 goes below")    << 5 << int(Qt::Key_Right) << alt   << 6 << "SFr" << "DM";
+  // clang-format on
 }
 
 void WindowBehaviourTest::arrowKeysStepThroughItemsInItemOrder() {
   QFETCH(int, from);
   QFETCH(int, key);
+  QFETCH(int, modifiers);
   QFETCH(int, to);
   QFETCH(QString, left);
   QFETCH(QString, right);
   ClickOn(form_->RGChoice->Item(from));
   const int before = static_cast<int>(clicks_->count());
-  PressKey(Qt::Key(key));
+  PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(Focus(), form_->RGChoice->Item(to));
   QCOMPARE(form_->RGChoice->ItemIndex(), to);
   QCOMPARE(clicks_->count(), before + 1);
@@ -313,6 +341,46 @@ void WindowBehaviourTest::arrowButtonsNeverTakeTheFocus() {
   QCOMPARE(form_->EResult->text(), QString());
 }
 
+// Only the items, the fields and the two bottom buttons take the focus from
+// a click; the group as a whole is reached by the keyboard alone.
+void WindowBehaviourTest::clicksBesideTheFocusableControlsLeaveTheFocus_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QPoint>("at");  // in the control; null: its centre
+  QTest::addColumn<QString>("focus");
+  // clang-format off
+  QTest::newRow("the group's left frame")          << "RGChoice"     << QPoint(1, 100)   << "ESource";
+  QTest::newRow("the group's top frame")           << "RGChoice"     << QPoint(150, 6)   << "ESource";
+  QTest::newRow("the strip above the first item")  << "RGChoice"     << QPoint(150, 11)  << "EResult";
+  QTest::newRow("the strip below the last items")  << "RGChoice"     << QPoint(150, 173) << "BtInfo";
+  QTest::newRow("a heading")                       << "LEinheiten"   << QPoint()         << "ESource";
+  QTest::newRow("a unit label")                    << "LA"           << QPoint()         << "EResult";
+  QTest::newRow("the separator line")              << "Bevel1"       << QPoint(200, 0)   << "ESource";
+  QTest::newRow("the background")                  << "UmrForm"      << QPoint(20, 250)  << "BtClose";
+  QTest::newRow("the right arrow")                 << "BtRechne"     << QPoint()         << "ESource";
+  QTest::newRow("the left arrow")                  << "BtRechneBack" << QPoint()         << "BtInfo";
+  // clang-format on
+}
+
+void WindowBehaviourTest::clicksBesideTheFocusableControlsLeaveTheFocus() {
+  QFETCH(QString, control);
+  QFETCH(QPoint, at);
+  QFETCH(QString, focus);
+  form_->ESource->SetText("1");
+  form_->EResult->SetText("1");
+  QWidget* focused = form_->findChild<QWidget*>(focus);
+  focused->setFocus(Qt::OtherFocusReason);
+  QWidget* clicked = control == "UmrForm" ? form_.get() : form_->findChild<QWidget*>(control);
+  QVERIFY(clicked != nullptr);
+  // The point must lie on the control itself, not on a child of it.
+  const QPoint local = at.isNull() ? clicked->rect().center() : at;
+  QCOMPARE(clicked->childAt(local), nullptr);
+  const auto box = WithBox([&] { ClickOn(clicked, local); });
+  QVERIFY(!box.has_value());
+  QCOMPARE(Focus(), focused);
+  QCOMPARE(form_->RGChoice->ItemIndex(), 0);
+  QCOMPARE(clicks_->count(), 0);
+}
+
 void WindowBehaviourTest::accessKeys_data() {
   QTest::addColumn<QString>("focus");  // "item 0" for the selected item
   QTest::addColumn<int>("key");
@@ -327,6 +395,8 @@ void WindowBehaviourTest::accessKeys_data() {
   QTest::newRow("S on the group") << "RGChoice" << int(Qt::Key_S) << 0 << "close";
   QTest::newRow("S on an item") << "item 0" << int(Qt::Key_S) << 0 << "close";
   QTest::newRow("S on BtInfo") << "BtInfo" << int(Qt::Key_S) << 0 << "close";
+  QTest::newRow("I on BtClose") << "BtClose" << int(Qt::Key_I) << 0 << "info";
+  QTest::newRow("Alt+I on BtInfo") << "BtInfo" << int(Qt::Key_I) << int(Qt::AltModifier) << "info";
 }
 
 void WindowBehaviourTest::accessKeys() {
@@ -343,7 +413,7 @@ void WindowBehaviourTest::accessKeys() {
     QVERIFY(form_->isVisible());
   } else if (effect == "close") {
     QVERIFY(!box.has_value());
-    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(!form_->isVisible());  // closed within the key event
   } else {
     QVERIFY(!box.has_value());
     QVERIFY(form_->isVisible());
@@ -402,7 +472,7 @@ void WindowBehaviourTest::enterAndSpaceOnTheFocusedButtons() {
     QCOMPARE(box->title, QString("Information"));
     QTRY_COMPARE(Focus(), form_->BtInfo);
   } else {
-    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(!form_->isVisible());  // closed within the key event
   }
 }
 
@@ -420,6 +490,72 @@ void WindowBehaviourTest::editFieldsSelectAllUnlessClicked() {
   // Caret keys stay in the field.
   PressKey(Qt::Key_Left);
   QCOMPARE(Focus(), form_->ESource);
+}
+
+// A field's selection shows only while the field has the focus: not while
+// its window is inactive, behind a box or another window; it is still there,
+// and shows again, when the window is active again.
+void WindowBehaviourTest::selectionHiddenWhileTheWindowIsInactive_data() {
+  QTest::addColumn<bool>("behindABox");
+  QTest::addColumn<bool>("otherScheme");
+  QTest::newRow("behind the information box") << true << false;
+  QTest::newRow("another window active") << false << false;
+  QTest::newRow("another colour scheme, behind the box") << true << true;
+}
+
+void WindowBehaviourTest::selectionHiddenWhileTheWindowIsInactive() {
+  QFETCH(bool, behindABox);
+  QFETCH(bool, otherScheme);
+  // The desktop's colour scheme may change while the program runs.
+  struct SchemeGuard {
+    QPalette before = QApplication::palette();
+    ~SchemeGuard() { QApplication::setPalette(before); }
+  } scheme;
+  if (otherScheme) {
+    QPalette colours = scheme.before;
+    colours.setColor(QPalette::Base, QColor(0xff, 0xff, 0xe0));
+    colours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    QApplication::setPalette(colours);
+    QTRY_COMPARE(form_->ESource->palette().color(QPalette::Active, QPalette::Base), QColor(0xff, 0xff, 0xe0));
+  }
+  // The same text in both fields, of the same size and font: unselected,
+  // they look alike.
+  form_->ESource->SetText("123");
+  form_->EResult->SetText("123");
+  PressKey(Qt::Key_Down);  // from the group to ESource, which selects all
+  QCOMPARE(Focus(), form_->ESource);
+  QCOMPARE(form_->ESource->selectedText(), QString("123"));
+  const auto looks = [this] { return form_->ESource->grab().toImage(); };
+  const auto plain = [this] { return form_->EResult->grab().toImage(); };
+  QVERIFY(looks() != plain());  // the selection shows while focused
+
+  QImage inactive, inactive_plain;
+  if (behindABox) {
+    // Alt+I leaves the focus in the field.
+    const auto box = WithBox([&] { PressKey(Qt::Key_I, Qt::AltModifier); }, [&] {
+      inactive = looks();
+      inactive_plain = plain();
+    });
+    QVERIFY(box.has_value());
+  } else {
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!form_->isActiveWindow());
+    inactive = looks();
+    inactive_plain = plain();
+    other.hide();
+    form_->activateWindow();
+  }
+  QVERIFY(!inactive.isNull());
+  QCOMPARE(inactive, inactive_plain);
+
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QTRY_COMPARE(Focus(), form_->ESource);
+  QCOMPARE(form_->ESource->selectedText(), QString("123"));
+  QVERIFY(looks() != plain());
 }
 
 void WindowBehaviourTest::closingRoutes_data() {

@@ -237,7 +237,7 @@ def solve_units(label_left, label_top):
     return (widths[0] if widths else None), (heights[0] if heights else None)
 
 
-def check_box_geometry(title, box, label, button, line_height):
+def check_box_geometry(title, box, label, button, icon, line_height):
     """The box's parts where its layout puts them, the font's units read off
     the text's place; returns the text's height for comparison."""
     bx, by, bw, bh = position_in_window(box)
@@ -262,6 +262,11 @@ def check_box_geometry(title, box, label, button, line_height):
           f"at ({want_button[0]},{want_button[1]}), centred below the text",
           (ox, oy) == want_button and (ow, oh) == want_button_size,
           f"({ox},{oy}) {ow}x{oh}")
+    if icon is not None:
+        want_icon = (hu(8), vu(8), 32, 32)
+        check(f"box {title!r}: icon 32x32 at ({want_icon[0]},{want_icon[1]}), level with the text",
+              position_in_window(icon) == want_icon and want_icon[1] == ly,
+              str(position_in_window(icon)))
     if line_height is not None:
         lines = len(label.name.split("\n"))
         check(f"box {title!r}: text {lines} lines of {line_height} pixels high",
@@ -281,6 +286,11 @@ def check_box(pid, title, patterns, line_height=None):
     parts = [c for c in box if c is not None]
     labels = [c for c in parts if c.getRole() == pyatspi.ROLE_LABEL]
     buttons = [c for c in parts if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    # The kind's icon is a picture named after the kind, as the desktop's
+    # own message dialogs name theirs.
+    icons = [c for c in parts if c.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_ICON)]
+    check(f"box {title!r}: one picture, named {title!r}", [c.name for c in icons] == [title],
+          str([(c.name, c.getRoleName()) for c in parts]))
     check(f"box {title!r}: one text label and one push button", len(labels) == 1 and len(buttons) == 1,
           str([(c.name, c.getRoleName()) for c in parts]))
     if not labels or not buttons:
@@ -293,7 +303,8 @@ def check_box(pid, title, patterns, line_height=None):
     check(f"box {title!r}: the push button is named 'OK'", button.name == "OK", repr(button.name))
     check(f"box {title!r}: OK has the focus",
           poll(CHANGE_TENTHS, lambda: button.getState().contains(pyatspi.STATE_FOCUSED)))
-    text_height = check_box_geometry(title, box, label, button, line_height)
+    text_height = check_box_geometry(title, box, label, button, icons[0] if icons else None,
+                                     line_height)
     if line_height is None and len(lines) == 1:
         line_height = text_height
     do_action(button, PRESS)

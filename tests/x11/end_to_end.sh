@@ -293,6 +293,91 @@ else
   failures=$((failures + 1))
 fi
 
+# 5. A click beside the controls that take the focus leaves it where it
+# was: typing goes on in the field that had it. (On the group as a whole, a
+# digit would be lost and an S would end the program.)
+#   what is clicked                     | x   | y   | field with the focus
+clicks_beside=$(cat <<'EOF'
+the radio group's left frame            | 50  | 120 | source
+the radio group's top frame             | 200 | 45  | source
+the strip above the first item          | 143 | 50  | result
+the strip below the last items          | 318 | 213 | source
+the heading "Einheiten"                 | 80  | 30  | result
+the unit label beside the left field    | 164 | 302 | source
+the separator line                      | 100 | 360 | result
+the window's background                 | 20  | 250 | source
+the right arrow                         | 214 | 285 | source
+the left arrow                          | 214 | 325 | result
+EOF
+)
+while IFS='|' read -r what x y field; do
+  what="$(echo $what)" field="$(echo $field)"
+  if [ "$field" = source ]; then at=("${source_field[@]}"); else at=("${result_field[@]}"); fi
+  type_into "${at[@]}" 1
+  click $x $y
+  xdotool type 2
+  expect "after a click on $what, typing goes on in the $field field" "$(read_field "${at[@]}")" 12
+done <<<"$clicks_beside"
+
+# 6. Pressing a button runs its handler within the key event, not later:
+# keys and clicks sent at once behind it (no delay between them, so that
+# they reach the main window before any box can be mapped) find the box
+# open and are refused.
+count_boxes() {  # count_boxes TITLE: how many visible windows have that title
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+# A second box of a deferred press would come a fraction of a second later;
+# none may come for a whole second.
+no_second_box() {  # no_second_box TITLE: fails as soon as a second one shows
+  for _ in $(seq 1 10); do
+    [ "$(count_boxes "$1")" -le 1 ] || return 1
+    sleep 0.1
+  done
+}
+keys_at_once() {  # keys_at_once DESCRIPTION BOX OTHER XDOTOOL-ARGS...: one box BOX, no box OTHER
+  local description="$1" box="$2" other="$3"
+  shift 3
+  xdotool "$@"
+  if ! wait_until 50 has_visible_window "$box"; then
+    echo "FAIL $description: no box '$box' came"
+    failures=$((failures + 1))
+    return
+  fi
+  local seen=ok
+  no_second_box "$box" || seen="a second box '$box'"
+  [ "$(count_boxes "$other")" -eq 0 ] || seen="a box '$other' as well"
+  expect "$description open one box '$box' only" "$seen" ok
+  while has_visible_window "$box" || has_visible_window "$other"; do
+    close_box_with "$box" Escape || close_box_with "$other" Escape || break
+  done
+  wait_until 50 is_active "$window" || true
+}
+type_into "${source_field[@]}" ""
+xdotool key Tab Tab  # from the left field over the right one to Info
+keys_at_once "I then Return on the focused Info button" Information Fehler key --delay 0 i Return
+keys_at_once "Alt+I then a click on the right arrow with the left field empty" Information Fehler \
+  key --delay 0 alt+i mousemove $((origin_x + rechne[0])) $((origin_y + rechne[1])) click 1
+
+# 7. Arrow keys with Shift or Ctrl held step through the pairs in their
+# order as without, never to the neighbour on the screen; which pair was
+# reached shows in what 100 converts to.
+#   start item | keys                    | 100 converts to
+arrows_with_modifiers=$(cat <<'EOF'
+0 | shift+Right shift+Right | 212
+1 | ctrl+Right              | 212
+4 | shift+Left              | 373.16
+4 | ctrl+Up                 | 373.16
+EOF
+)
+while IFS='|' read -r start keys wanted; do
+  start="$(echo $start)" keys="$(echo $keys)" wanted="$(echo $wanted)"
+  choose_item "$start"
+  xdotool key $keys
+  type_into "${source_field[@]}" 100
+  click "${rechne[@]}"
+  expect "$keys from item $start: 100 converts to $wanted" "$(read_field "${result_field[@]}")" "$wanted"
+done <<<"$arrows_with_modifiers"
+
 # Alt+S ends this run too, after all the use above.
 xdotool key alt+s
 await_end

@@ -1,6 +1,7 @@
 // The message box as the program shows it, on Qt's offscreen platform: its
 // kinds, the text with markers, every input that closes it or must not,
-// modality over the main window with focus given back, ending the
+// modality over the main window with focus given back (only when the box
+// was still the active window), ending the
 // application while it is open, and its place on the screen.
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <qpa/qwindowsysteminterface.h>
 #include <memory>
 
 #include "UmrUnit.h"
@@ -111,6 +113,8 @@ class MessageBoxDialogTest : public QObject {
   void closingInputs_data();
   void closingInputs();
   void modalOverTheWindowAndFocusComesBack();
+  void activationGoesBackOnlyFromTheActiveBox_data();
+  void activationGoesBackOnlyFromTheActiveBox();
   void centredOnTheScreen_data();
   void centredOnTheScreen();
   // Last: it ends the application's event loop.
@@ -193,6 +197,20 @@ void MessageBoxDialogTest::kinds() {
   };
   QCOMPARE(drawn, expected(icon));
   QVERIFY(expected(icon) != expected(otherIcon));
+
+  // Screen readers find the icon as a picture at its place, named after
+  // the kind.
+  QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(&box);
+  QVERIFY(a11y != nullptr);
+  QList<QAccessibleInterface*> pictures;
+  for (int i = 0; i < a11y->childCount(); ++i) {
+    QAccessibleInterface* child = a11y->child(i);
+    if (child != nullptr && child->role() == QAccessible::Graphic) pictures << child;
+  }
+  QCOMPARE(pictures.size(), 1);
+  QCOMPARE(pictures[0]->text(QAccessible::Name), title);
+  QCOMPARE(pictures[0]->rect(), QRect(box.mapToGlobal(g.icon.topLeft()), QSize(32, 32)));
+  QCOMPARE(g.icon.size(), QSize(32, 32));
 }
 
 void MessageBoxDialogTest::longTextWrapsAtHalfTheScreen() {
@@ -389,6 +407,50 @@ void MessageBoxDialogTest::modalOverTheWindowAndFocusComesBack() {
   QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
   QCOMPARE(form.ESource->text(), QString("abc"));
   QVERIFY(!info.Seen());
+}
+
+// The main window is made active again when the box closes only if the box
+// was still the active window then: a box left behind another program's
+// window hands the activation to no one.
+void MessageBoxDialogTest::activationGoesBackOnlyFromTheActiveBox_data() {
+  QTest::addColumn<bool>("deactivated");
+  QTest::addColumn<bool>("reactivated");
+  QTest::addColumn<bool>("windowActiveAfter");
+  QTest::newRow("the box active to the end") << false << false << true;
+  QTest::newRow("another program active meanwhile") << true << false << false;
+  QTest::newRow("the box active again before it closes") << true << true << true;
+}
+
+void MessageBoxDialogTest::activationGoesBackOnlyFromTheActiveBox() {
+  QFETCH(bool, deactivated);
+  QFETCH(bool, reactivated);
+  QFETCH(bool, windowActiveAfter);
+  TUmrForm& form = *form_;
+  form.ESource->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
+
+  bool box_active_at_close = false;
+  BoxWatch watch(QStringLiteral("Information"), [&](MessageBoxDialog& box) {
+    // As the window system reports it: another program's window took the
+    // activation, and perhaps the user came back to the box.
+    if (deactivated) QWindowSystemInterface::handleWindowActivated(nullptr);
+    if (reactivated) QWindowSystemInterface::handleWindowActivated(box.windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    box_active_at_close = box.isActiveWindow();
+    box.OkButton()->click();  // a click needs no keyboard activation
+  });
+  ShowMessageBox(MessageBoxKind::Information, TUmrForm::InformationText());
+  QVERIFY(watch.Seen());
+  QCOMPARE(box_active_at_close, windowActiveAfter);
+  // Whatever activation was asked for meanwhile has arrived.
+  QWindowSystemInterface::flushWindowSystemEvents();
+  if (windowActiveAfter) {
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
+  } else {
+    QCOMPARE(QApplication::activeWindow(), nullptr);
+    QVERIFY(!form.isActiveWindow());
+  }
 }
 
 void MessageBoxDialogTest::centredOnTheScreen_data() {
