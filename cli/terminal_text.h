@@ -40,11 +40,9 @@ class TerminalText {
   std::string FromUtf8(std::string_view utf8) const;
 
   // The Windows-1252 bytes of a terminal text, each character that set
-  // lacks as 0x81 (never part of a number). A UTF-8 text takes no copy on
-  // the way.
-  std::string ToEngineBytes(std::string_view terminal) const {
-    return IsUtf8() ? umr::Cp1252FromUtf8(terminal) : umr::Cp1252FromUtf8(ToUtf8(terminal));
-  }
+  // lacks as 0x81 (never part of a number). On the way it takes no more
+  // than the result and a fixed amount.
+  std::string ToEngineBytes(std::string_view terminal) const;
 
   // An engine text made of table texts and numbers only.
   std::string FromEngine(std::string_view cp1252) const {

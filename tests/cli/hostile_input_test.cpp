@@ -141,23 +141,29 @@ TEST(ControlCharacters, Latin1TerminalEscapesItsC1Bytes) {
 TEST(Memory, AVeryLongLineStaysWithinThreeTimesItsLength) {
   if (!AddressSpaceLimitMeaningful()) GTEST_SKIP() << "no meaningful address-space limit here";
   constexpr std::size_t kLength = std::size_t{32} << 20;
-  constexpr unsigned long long kAllowance = 48ull << 20;
+  constexpr unsigned long long kAllowance = 24ull << 20;  // the program alone runs in 10 MiB
   struct Case {
     const char* what;
     std::string piece;
     std::string quoted;
+    std::vector<std::string> environment = kUtf8Terminal;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"bytes that are no UTF-8", "\xFF", Repeated("\xFF", 100) + "…"},
       {"characters outside Windows-1252", "✓", Repeated("✓", 100) + "…"},
       {"blanks", " ", Repeated(" ", 100) + "…"},
   };
+  const char* latin1 = "de_DE.ISO-8859-1";
+  if (LocaleAvailable(latin1) && CharsetConvertible("ISO-8859-1")) {
+    // Latin-1 has no ellipsis.
+    cases.push_back({"a Latin-1 terminal", "\xE4", Repeated("\xE4", 100) + "...", {std::string("LC_ALL=") + latin1}});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string text = Repeated(c.piece, kLength / c.piece.size());
     Launch launch;
     launch.address_space = 3 * text.size() + kAllowance;
-    const Outcome run = RunUmrechnen({"--batch"}, "4\t" + text + "x\n4\t100\n", kUtf8Terminal, launch);
+    const Outcome run = RunUmrechnen({"--batch"}, "4\t" + text + "x\n4\t100\n", c.environment, launch);
     EXPECT_EQ(run.out, "\n212\n");
     EXPECT_EQ(run.err, Message(c.quoted));
     EXPECT_EQ(run.status, 1);
