@@ -5,13 +5,17 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "conversion.h"
 #include "exit_status.h"
+#include "visible_text.h"
 
 namespace umrechnen {
 namespace {
@@ -44,26 +48,22 @@ class OutputBuffer {
     data_[used_++] = c;
   }
 
-  // Everything so far leaves the process.
+  // Everything so far leaves the process. A failure stays in the stream's
+  // error indicator, for the caller to report once.
   void Flush() {
     Write({data_.get(), used_});
     used_ = 0;
-    if (std::fflush(file_) != 0) failed_ = true;
+    std::fflush(file_);
   }
-
-  bool Failed() const { return failed_; }
 
  private:
   void Write(std::string_view text) {
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-      failed_ = true;
-    }
+    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), file_);
   }
 
   std::FILE* file_;
   std::unique_ptr<char[]> data_;
   std::size_t used_ = 0;
-  bool failed_ = false;
 };
 
 // CODE: one or two decimal digits, 0 to 15.
@@ -89,10 +89,7 @@ bool IsAscii(std::string_view text) {
 class BatchRun {
  public:
   BatchRun(std::FILE* output, std::FILE* errors, const TerminalText& terminal)
-      : output_(output),
-        errors_(errors),
-        terminal_(terminal),
-        report_([this](std::string_view message) { ReportEngineMessage(message); }) {}
+      : output_(output), errors_(errors), terminal_(terminal) {}
 
   // One line, without its line end.
   void Line(std::string_view line) {
@@ -105,21 +102,17 @@ class BatchRun {
       return;
     }
     const std::string_view text = line.substr(tab + 1);
-    umr::NumberText result;
-    if (IsAscii(text)) {
-      origin_ = nullptr;
-      result = umr::Rechne(text, code, report_);
+    // An ASCII text is its own Windows-1252 text: no copy, whatever its length.
+    const std::optional<umr::NumberText> result =
+        IsAscii(text) ? umr::TryRechne(text, code) : umr::TryRechne(terminal_.ToEngineBytes(text), code);
+    if (!result) {
+      failed_ = true;
+      errors_.Append(ConversionFailure(text, terminal_));
+      errors_.Append('\n');
+    } else if (IsAscii(result->View())) {  // digits, signs and 'E'; only a separator may not be
+      output_.Append(result->View());
     } else {
-      const umr::Cp1252Text engine_text = terminal_.ToEngine(text);
-      origin_ = &engine_text;
-      result = umr::Rechne(engine_text.Bytes(), code, report_);
-      origin_ = nullptr;
-    }
-    // Digits, signs and 'E' are ASCII; only a separator may not be.
-    if (IsAscii(result.View())) {
-      output_.Append(result.View());
-    } else {
-      output_.Append(terminal_.FromEngine(result.View()));
+      output_.Append(terminal_.FromEngine(result->View()));
     }
     output_.Append('\n');
   }
@@ -131,20 +124,8 @@ class BatchRun {
   }
 
   bool Failed() const { return failed_; }
-  bool OutputFailed() const { return output_.Failed(); }
 
  private:
-  void ReportEngineMessage(std::string_view message) {
-    failed_ = true;
-    // An ASCII text gives an ASCII message, which every terminal reads alike.
-    if (origin_ == nullptr) {
-      errors_.Append(message);
-    } else {
-      errors_.Append(terminal_.FromEngine(*origin_, message));
-    }
-    errors_.Append('\n');
-  }
-
   void ReportMalformedLine() {
     failed_ = true;
     char number[24];
@@ -157,43 +138,55 @@ class BatchRun {
   OutputBuffer output_;
   OutputBuffer errors_;
   const TerminalText& terminal_;
-  const umr::ErrorReporter report_;
-  const umr::Cp1252Text* origin_ = nullptr;  // the current line's text, when it was converted
   std::uint64_t line_number_ = 0;
   bool failed_ = false;
 };
 
-// Input in large blocks; a line that does not fit grows the block.
+// A UTF-8 byte-order mark, which Windows programs put before a text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Input in large blocks; a line that does not fit grows the block by half,
+// in place where the C library can (large blocks are mapped, and grow by
+// remapping), so a line of N bytes takes at most about 1.5 N here.
 class LineReader {
  public:
-  explicit LineReader(int fd)
-      : fd_(fd), capacity_(kReadBlock), data_(std::make_unique_for_overwrite<char[]>(capacity_)) {}
+  explicit LineReader(int fd) : fd_(fd), capacity_(kReadBlock), data_(Allocate(capacity_)) {}
 
   // Calls line(text) for each complete line in the buffer, then before_read()
-  // before it reads more. At the end of input a last line without line end
-  // goes to line() too. Returns false on a read error (errno tells).
+  // before it reads more. A line's end is LF, or CR LF (Windows); a
+  // byte-order mark at the very start is skipped. At the end of input a last
+  // line without line end goes to line() too. Returns false on a read error
+  // (errno tells).
   template <typename OnLine, typename BeforeRead>
   bool ForEachLine(OnLine line, BeforeRead before_read) {
+    char* data = data_.get();
     std::size_t begin = 0;
     std::size_t end = 0;
+    bool at_start = true;  // undecided whether a byte-order mark comes
     for (;;) {
-      while (const void* found = std::memchr(data_.get() + begin, '\n', end - begin)) {
-        const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - data_.get());
-        line(std::string_view(data_.get() + begin, newline - begin));
+      if (at_start && (end >= kByteOrderMark.size() || std::memchr(data, '\n', end) != nullptr)) {
+        if (std::string_view(data, end).starts_with(kByteOrderMark)) begin = kByteOrderMark.size();
+        at_start = false;
+      }
+      while (const void* found = at_start ? nullptr : std::memchr(data + begin, '\n', end - begin)) {
+        const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        std::size_t stop = newline;
+        if (stop > begin && data[stop - 1] == '\r') --stop;
+        line(std::string_view(data + begin, stop - begin));
         begin = newline + 1;
       }
-      std::memmove(data_.get(), data_.get() + begin, end - begin);
+      std::memmove(data, data + begin, end - begin);
       end -= begin;
       begin = 0;
-      if (end == capacity_) Grow();
+      if (end == capacity_) data = Grow();
       before_read();
-      const ssize_t got = read(fd_, data_.get() + end, capacity_ - end);
+      const ssize_t got = read(fd_, data + end, capacity_ - end);
       if (got < 0) {
         if (errno == EINTR) continue;
         return false;
       }
       if (got == 0) {
-        if (end > 0) line(std::string_view(data_.get(), end));
+        if (end > 0) line(std::string_view(data, end));
         return true;
       }
       end += static_cast<std::size_t>(got);
@@ -201,17 +194,41 @@ class LineReader {
   }
 
  private:
-  void Grow() {
-    auto bigger = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
-    std::memcpy(bigger.get(), data_.get(), capacity_);
-    data_ = std::move(bigger);
-    capacity_ *= 2;
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  using Block = std::unique_ptr<char, Free>;
+
+  static Block Allocate(std::size_t size) {
+    char* p = static_cast<char*>(std::malloc(size));
+    if (p == nullptr) throw std::bad_alloc();
+    return Block(p);
+  }
+
+  char* Grow() {
+    const std::size_t bigger = capacity_ + capacity_ / 2;
+    char* p = static_cast<char*>(std::realloc(data_.get(), bigger));
+    if (p == nullptr) throw std::bad_alloc();
+    data_.release();
+    data_.reset(p);
+    capacity_ = bigger;
+    return p;
   }
 
   int fd_;
   std::size_t capacity_;
-  std::unique_ptr<char[]> data_;
+  Block data_;
 };
+
+// The read error in the program's own words.
+const char* ReadErrorText(int error) {
+  switch (error) {
+    case EISDIR: return "die Eingabe ist ein Verzeichnis";
+    case EBADF: return "keine Eingabe geöffnet";
+    case EIO: return "Ein-/Ausgabefehler";
+    default: return "die Eingabe kann nicht gelesen werden";
+  }
+}
 
 }  // namespace
 
@@ -223,13 +240,11 @@ int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText
   const int read_error = errno;
   run.Flush();
   if (!read_all) {
-    std::fprintf(errors, "umrechnen: Lesefehler: %s\n", std::strerror(read_error));
+    const std::string message = std::string("umrechnen: Lesefehler: ") + ReadErrorText(read_error) + "\n";
+    std::fputs(terminal.FromUtf8(message).c_str(), errors);
     return kExitFailed;
   }
-  if (run.OutputFailed()) {
-    std::fputs("umrechnen: Schreibfehler\n", errors);
-    return kExitFailed;
-  }
+  // A write error is the caller's to report, once, with every other output.
   return run.Failed() ? kExitFailed : kExitConverted;
 }
 

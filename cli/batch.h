@@ -8,10 +8,13 @@
 namespace umrechnen {
 
 // Reads `input` (a file descriptor) to its end. For each line writes exactly
-// one line to `output`: what umr::Rechne returns, so an empty line after a
-// failure. The engine's error messages, and a diagnostic for a line that is
-// no CODE<TAB>TEXT with CODE 0 to 15, go to `errors`, one line each. A last
-// line without a line end counts. Returns the exit status: 0 when every line
+// one line to `output`: the converted number, or an empty line after a
+// failure. The failure messages (quoting the text visibly, see
+// VisibleText), and a diagnostic for a line that is no CODE<TAB>TEXT with
+// CODE 0 to 15, go to `errors`, one line each. Lines end with LF or CR LF; a
+// UTF-8 byte-order mark at the start is skipped; a last line without a line
+// end counts. A read error is reported here; a write error only shows in
+// `output`'s error indicator. Returns the exit status: 0 when every line
 // converted.
 int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "terminal_text.h"
 
@@ -17,8 +18,9 @@ struct Options {
   Mode mode = Mode::kConvert;
   bool back = false;
   std::optional<std::string> separator;
-  std::string pair;   // kConvert only
-  std::string value;  // kConvert only
+  // kConvert only: the words that name the conversion, then the values;
+  // never empty.
+  std::vector<std::string> words;
 };
 
 // The options to run with, or the exit status when the command line has
@@ -30,5 +32,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
 // end) and the short usage to stderr; returns the exit status for usage
 // errors.
 int UsageError(std::string_view message, const TerminalText& terminal);
+
+// An argument in double quotation marks, as VisibleText shows it.
+std::string QuotedArgument(std::string_view text, const TerminalText& terminal);
 
 }  // namespace umrechnen

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,27 +16,30 @@
 #include "exit_status.h"
 #include "fpu_mode.h"
 #include "number_text.h"
+#include "pair_choice.h"
 #include "pair_list.h"
-#include "pair_lookup.h"
 #include "print.h"
 #include "terminal_text.h"
-
-#if UMRECHNEN_GNOME_FORMATS
-#include "gnome_formats.h"
-#endif
+#include "visible_text.h"
 
 namespace umrechnen {
 namespace {
 
 // The separator as the engine needs it: one Windows-1252 character that is
-// no digit. Anything else is a usage error.
-bool UseSeparator(std::string_view given, const TerminalText& terminal) {
-  const umr::Cp1252Text text = terminal.ToEngine(given);
-  const std::string& bytes = text.Bytes();
+// no part of a number. Anything else is a usage error.
+int UseSeparator(std::string_view given, const TerminalText& terminal) {
+  const std::string bytes = terminal.ToEngineBytes(given);
   // 0x81 stands for a character Windows-1252 lacks.
-  if (bytes.size() != 1 || bytes[0] == '\x81' || (bytes[0] >= '0' && bytes[0] <= '9')) return false;
+  if (bytes.size() != 1 || bytes[0] == '\x81') {
+    return UsageError(terminal.FromUtf8("--separator braucht genau ein Zeichen aus Windows-1252"), terminal);
+  }
+  if (umr::IsNumberCharacter(bytes[0])) {
+    return UsageError(terminal.FromUtf8("--separator: ") + QuotedArgument(given, terminal) +
+                          terminal.FromUtf8(" ist Teil von Zahlen und kann kein Dezimalzeichen sein"),
+                      terminal);
+  }
   umr::SetDecimalSeparator(bytes[0]);
-  return true;
+  return kExitConverted;
 }
 
 int PrintPairs(const TerminalText& terminal) {
@@ -44,39 +49,71 @@ int PrintPairs(const TerminalText& terminal) {
   return kExitConverted;
 }
 
-// The usage error for a PAIR that names no single pair, with the candidates:
-// the matching pairs, or all of them when none matches.
-int PairError(const std::string& pair, const std::vector<std::size_t>& matches,
-              const TerminalText& terminal) {
-  std::string message = terminal.FromUtf8(matches.empty() ? "unbekanntes Paar \"" : "mehrdeutiges Paar \"");
-  message.append(pair).append(terminal.FromUtf8(matches.empty() ? "\"; die Paare sind:" : "\" passt zu:"));
+std::string PairRows(const std::vector<std::size_t>& pairs, const TerminalText& terminal) {
   std::string rows;
-  const auto add_row = [&rows](std::size_t i) { rows.append("\n  ").append(PairRow(i)); };
-  if (matches.empty()) {
-    for (std::size_t i = 0; i < umr::PairTable.size(); ++i) add_row(i);
-  } else {
-    for (const std::size_t i : matches) add_row(i);
-  }
-  message += terminal.FromEngine(rows);
-  return UsageError(message, terminal);
+  for (const std::size_t i : pairs) rows.append("\n  ").append(PairRow(i));
+  return terminal.FromEngine(rows);
 }
 
-int ConvertOne(const Options& options, const TerminalText& terminal) {
-  const std::vector<std::size_t> matches = PairsNamedBy(terminal.ToEngine(options.pair).Bytes());
-  if (matches.size() != 1) return PairError(options.pair, matches, terminal);
-  const umr::ConversionPair& pair = umr::PairTable[matches.front()];
+std::vector<std::size_t> AllPairs() {
+  std::vector<std::size_t> all;
+  for (std::size_t i = 0; i < umr::PairTable.size(); ++i) all.push_back(i);
+  return all;
+}
 
-  const umr::Cp1252Text value = terminal.ToEngine(options.value);
-  bool failed = false;
-  const umr::NumberText result =
-      umr::Rechne(value.Bytes(), options.back ? pair.back : pair.forward,
-                  [&](std::string_view message) {
-                    failed = true;
-                    Print(stderr, terminal.FromEngine(value, message) + "\n");
-                  });
-  if (failed) return kExitFailed;
-  Print(stdout, terminal.FromEngine(result.View()) + "\n");
-  return kExitConverted;
+// The usage error for words that name no single conversion, with the pairs
+// that come into question.
+int PairError(const PairChoice& choice, const std::vector<std::string>& words, const TerminalText& terminal) {
+  const std::string culprit = QuotedArgument(words[choice.culprit], terminal);
+  const auto say = [&terminal](std::string_view utf8) { return terminal.FromUtf8(utf8); };
+  switch (choice.problem) {
+    case PairChoice::Problem::kAmbiguous:
+      return UsageError(culprit + say(" gehört zu mehreren Paaren; die zweite Einheit oder die Nummer "
+                                      "entscheidet:") +
+                            PairRows(choice.candidates, terminal),
+                        terminal);
+    case PairChoice::Problem::kNoCommonPair:
+      return UsageError(say("kein Paar rechnet von ") + QuotedArgument(words[0], terminal) + say(" in ") +
+                            culprit + say(" um; die Paare sind:") + PairRows(AllPairs(), terminal),
+                        terminal);
+    case PairChoice::Problem::kMissingUnit:
+      return UsageError(say("nach ") + culprit + say(" fehlt die Einheit"), terminal);
+    case PairChoice::Problem::kBackWithUnits:
+      return UsageError(say("--back kehrt nur die Richtung einer Nummer oder Beschriftung um; "
+                            "Einheiten nennen die Richtung selbst"),
+                        terminal);
+    case PairChoice::Problem::kUnknown:
+    case PairChoice::Problem::kNone:
+      break;
+  }
+  return UsageError(say(choice.culprit == 0 ? "unbekanntes Paar " : "unbekannte Einheit ") + culprit +
+                        say("; die Paare sind:") + PairRows(AllPairs(), terminal),
+                    terminal);
+}
+
+int Convert(const Options& options, const TerminalText& terminal) {
+  std::vector<std::string> names;  // the leading words in Windows-1252, enough to name a conversion
+  for (std::size_t i = 0; i < std::min<std::size_t>(options.words.size(), 3); ++i) {
+    names.push_back(terminal.ToEngineBytes(options.words[i]));
+  }
+  const PairChoice choice = ChoosePair(names, options.back);
+  if (choice.problem != PairChoice::Problem::kNone) return PairError(choice, options.words, terminal);
+  if (choice.words_used == options.words.size()) return UsageError(terminal.FromUtf8("WERT fehlt"), terminal);
+
+  int status = kExitConverted;
+  for (std::size_t i = choice.words_used; i < options.words.size(); ++i) {
+    const std::string& value = options.words[i];
+    const std::optional<umr::NumberText> result = umr::TryRechne(terminal.ToEngineBytes(value), choice.code);
+    if (!result) {
+      // What is converted so far comes first, as the values were given.
+      std::fflush(stdout);
+      Print(stderr, ConversionFailure(value, terminal) + "\n");
+      status = kExitFailed;
+      continue;
+    }
+    Print(stdout, terminal.FromEngine(result->View()) + "\n");
+  }
+  return status;
 }
 
 int Run(int argc, char** argv) {
@@ -90,22 +127,15 @@ int Run(int argc, char** argv) {
   const Options& options = std::get<Options>(parsed);
 
   if (options.separator) {
-    if (!UseSeparator(*options.separator, terminal)) {
-      return UsageError(terminal.FromUtf8("--separator braucht genau ein Zeichen aus "
-                                          "Windows-1252, das keine Ziffer ist"),
-                        terminal);
-    }
+    if (const int status = UseSeparator(*options.separator, terminal); status != kExitConverted) return status;
   } else {
-    // The same source as the window's: LC_ALL, GNOME's formats setting
-    // (where the build has it), LC_NUMERIC, LANG.
-#if UMRECHNEN_GNOME_FORMATS
-    umr::platform::UseGnomeFormatsSetting();
-#endif
+    // The shell's choice, in the POSIX order: LC_ALL, LC_NUMERIC, LANG. The
+    // desktop's formats setting is the window's source, not the shell's.
     umr::RefreshNumberSettings();
   }
   if (options.mode == Mode::kList) return PrintPairs(terminal);
   if (options.mode == Mode::kBatch) return RunBatch(STDIN_FILENO, stdout, stderr, terminal);
-  return ConvertOne(options, terminal);
+  return Convert(options, terminal);
 }
 
 }  // namespace
@@ -113,7 +143,8 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const int status = umrechnen::Run(argc, argv);
-  // Output that never arrived is a failure, whatever else went right.
+  // Output that never arrived is a failure, whatever else went right; it is
+  // told here only, once.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fputs("umrechnen: Schreibfehler\n", stderr);
     return umrechnen::kExitFailed;

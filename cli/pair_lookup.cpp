@@ -1,6 +1,7 @@
 #include "pair_lookup.h"
 
 #include <string>
+#include <string_view>
 
 #include "conversion.h"
 
@@ -33,17 +34,6 @@ std::string Normalise(std::string_view text) {
   return out;
 }
 
-bool CaptionMatches(std::string_view caption, const std::string& name) {
-  if (Normalise(caption) == name) return true;
-  constexpr std::string_view kWordBreak = " - ";
-  for (;;) {
-    const std::size_t at = caption.find(kWordBreak);
-    if (Normalise(caption.substr(0, at)) == name) return true;
-    if (at == std::string_view::npos) return false;
-    caption.remove_prefix(at + kWordBreak.size());
-  }
-}
-
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
   for (const char c : text) {
@@ -54,25 +44,43 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::size_t> PairsNamedBy(std::string_view name) {
-  std::vector<std::size_t> found;
+std::optional<std::size_t> PairOfNumberOrCaption(std::string_view name) {
   if (AllDigits(name)) {
     // Digits are a number, never a word: "01" is no number --list shows.
-    if (name.size() == 1 && name[0] >= '1' && name[0] <= '8') {
-      found.push_back(static_cast<std::size_t>(name[0] - '1'));
-    }
-    return found;
+    if (name.size() == 1 && name[0] >= '1' && name[0] <= '8') return static_cast<std::size_t>(name[0] - '1');
+    return std::nullopt;
   }
   const std::string wanted = Normalise(name);
-  if (wanted.empty()) return found;
+  if (wanted.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < umr::PairTable.size(); ++i) {
+    if (Normalise(umr::PairTable[i].caption) == wanted) return i;
+  }
+  return std::nullopt;
+}
+
+std::vector<Unit> UnitsNamedBy(std::string_view word) {
+  std::vector<Unit> found;
+  const std::string wanted = Normalise(word);
+  if (wanted.empty() || AllDigits(wanted)) return found;
+  constexpr std::string_view kWordBreak = " - ";
   for (std::size_t i = 0; i < umr::PairTable.size(); ++i) {
     const umr::ConversionPair& pair = umr::PairTable[i];
-    if (CaptionMatches(pair.caption, wanted) || Normalise(pair.left_unit) == wanted ||
-        Normalise(pair.right_unit) == wanted) {
-      found.push_back(i);
+    const std::size_t at = pair.caption.find(kWordBreak);
+    const std::string_view left_word = pair.caption.substr(0, at);
+    const std::string_view right_word =
+        at == std::string_view::npos ? std::string_view() : pair.caption.substr(at + kWordBreak.size());
+    for (const bool right : {false, true}) {
+      const std::string_view label = right ? pair.right_unit : pair.left_unit;
+      const std::string_view caption_word = right ? right_word : left_word;
+      if (Normalise(label) == wanted || Normalise(caption_word) == wanted) found.push_back({i, right});
     }
   }
   return found;
+}
+
+bool IsConnectingWord(std::string_view word) {
+  const std::string normalised = Normalise(word);
+  return normalised == "in" || normalised == "nach";
 }
 
 }  // namespace umrechnen

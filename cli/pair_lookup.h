@@ -1,17 +1,33 @@
-// Which of the eight pairs a PAIR argument names.
+// What the words that name a conversion name: a pair, or units of pairs.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace umrechnen {
 
-// Indices into umr::PairTable of the pairs that `name` (Windows-1252) names,
-// in table order. A name is the pair's number as --list shows it (1 to 8),
-// or, compared without regard to case, blanks and hyphens, the whole
-// caption, one of its words (the parts between " - "), or a unit label. One
-// index means found; none means unknown; several mean ambiguous.
-std::vector<std::size_t> PairsNamedBy(std::string_view name);
+// Texts are Windows-1252; words compare without regard to case, blanks and
+// hyphens.
+
+// The index into umr::PairTable of the pair that `name` names as a whole:
+// its number as --list shows it (1 to 8) or its whole caption.
+std::optional<std::size_t> PairOfNumberOrCaption(std::string_view name);
+
+// One end of a pair.
+struct Unit {
+  std::size_t pair;  // index into umr::PairTable
+  bool right;        // the right unit (the back code converts from it)
+  friend bool operator==(const Unit&, const Unit&) = default;
+};
+
+// The units that `word` names, in table order: a unit label ("°C", "km"), or
+// a word of a caption (the part before " - " names the left unit, the part
+// after it the right one).
+std::vector<Unit> UnitsNamedBy(std::string_view word);
+
+// "in" or "nach" between two unit words.
+bool IsConnectingWord(std::string_view word);
 
 }  // namespace umrechnen

@@ -50,7 +50,12 @@ std::size_t QuestionMarkForCharacter(std::string_view rest, std::string& out) {
   return length;
 }
 
-std::string Convert(iconv_t cd, std::string_view in, Unconvertible unconvertible) {
+// Converts `in` whole; with `piece_end` set, `in` is one piece of a longer
+// text: a character cut off at its end is left over, and *piece_end tells
+// how many bytes were converted.
+std::string Convert(iconv_t cd, std::string_view in, Unconvertible unconvertible,
+                    std::size_t* piece_end = nullptr) {
+  const std::size_t in_size = in.size();
   std::string out;
   out.resize(in.size() * 2 + 16);
   std::size_t used = 0;
@@ -65,6 +70,7 @@ std::string Convert(iconv_t cd, std::string_view in, Unconvertible unconvertible
     used = out.size() - out_left;
     in.remove_prefix(in.size() - in_left);
     if (done != static_cast<std::size_t>(-1)) break;
+    if (error == EINVAL && piece_end != nullptr) break;  // the rest comes with the next piece
     if (error == E2BIG) {
       out.resize(out.size() * 2);
     } else {  // EILSEQ or EINVAL (a sequence cut off at the end)
@@ -84,6 +90,7 @@ std::string Convert(iconv_t cd, std::string_view in, Unconvertible unconvertible
     out.resize(out.size() * 2);
   }
   out.resize(used);
+  if (piece_end != nullptr) *piece_end = in_size - in.size();
   return out;
 }
 
@@ -116,6 +123,27 @@ TerminalText::TerminalText(TerminalText&& other) noexcept
 std::string TerminalText::ToUtf8(std::string_view terminal) const {
   if (IsUtf8()) return std::string(terminal);
   return Convert(to_utf8_, terminal, KeepByte);
+}
+
+std::string TerminalText::ToEngineBytes(std::string_view terminal) const {
+  if (IsUtf8()) return umr::Cp1252FromUtf8(terminal);
+  // In pieces, so that the UTF-8 on the way takes a fixed amount of memory
+  // however long the text. A piece ends at a whole character.
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  std::string bytes;
+  bytes.reserve(terminal.size());  // one byte for each character at most
+  while (!terminal.empty()) {
+    std::size_t converted = 0;
+    if (terminal.size() > kPiece) {
+      bytes += umr::Cp1252FromUtf8(Convert(to_utf8_, terminal.substr(0, kPiece), KeepByte, &converted));
+    }
+    if (converted == 0) {  // the last piece
+      bytes += umr::Cp1252FromUtf8(Convert(to_utf8_, terminal, KeepByte));
+      break;
+    }
+    terminal.remove_prefix(converted);
+  }
+  return bytes;
 }
 
 std::string TerminalText::FromUtf8(std::string_view utf8) const {

@@ -1,7 +1,7 @@
 // Text between the terminal (the character set of the LC_CTYPE locale) and
-// the engine (Windows-1252). Everything crosses through UTF-8 and the
-// engine's Cp1252Text, so a character Windows-1252 lacks never reads as part
-// of a number and comes back unchanged when a message quotes it.
+// the engine (Windows-1252). Everything crosses through UTF-8, so a
+// character Windows-1252 lacks never reads as part of a number; messages
+// quote the terminal's own text (VisibleText).
 #pragma once
 
 #include <iconv.h>
@@ -39,18 +39,14 @@ class TerminalText {
   // byte that is not UTF-8 is kept as it is.
   std::string FromUtf8(std::string_view utf8) const;
 
-  umr::Cp1252Text ToEngine(std::string_view terminal) const {
-    return umr::Cp1252Text::FromUtf8(ToUtf8(terminal));
-  }
+  // The Windows-1252 bytes of a terminal text, each character that set
+  // lacks as 0x81 (never part of a number). On the way it takes no more
+  // than the result and a fixed amount.
+  std::string ToEngineBytes(std::string_view terminal) const;
 
   // An engine text made of table texts and numbers only.
   std::string FromEngine(std::string_view cp1252) const {
     return FromUtf8(umr::Utf8FromCp1252(cp1252));
-  }
-
-  // An engine text that may quote `origin` (an error message).
-  std::string FromEngine(const umr::Cp1252Text& origin, std::string_view cp1252) const {
-    return FromUtf8(origin.ToUtf8(cp1252));
   }
 
  private:

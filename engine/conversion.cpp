@@ -72,17 +72,23 @@ std::string ConversionErrorMessage(std::string_view source) {
   return message;
 }
 
-NumberText Rechne(std::string_view source, ConversionCode code, const ErrorReporter& report) {
+std::optional<NumberText> TryRechne(std::string_view source, ConversionCode code) {
   std::optional<double> result;
   {
     ArithmeticModeScope mode;
     result = Convert(source, code);
   }
+  if (!result) return std::nullopt;
+  return FormatNumber(*result);
+}
+
+NumberText Rechne(std::string_view source, ConversionCode code, const ErrorReporter& report) {
+  const std::optional<NumberText> result = TryRechne(source, code);
   if (!result) {
     report(ConversionErrorMessage(source));
     return NumberText();
   }
-  return FormatNumber(*result);
+  return *result;
 }
 
 }  // namespace umr

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +42,9 @@ std::string ConversionErrorMessage(std::string_view source);
 // hands the error message to report, exactly once, and returns the empty text
 // after report has returned.
 NumberText Rechne(std::string_view source, ConversionCode code, const ErrorReporter& report);
+
+// Rechne without the message, for callers that word their own: the result,
+// or nullopt on any failure. Allocates nothing, however long the source.
+std::optional<NumberText> TryRechne(std::string_view source, ConversionCode code);
 
 }  // namespace umr

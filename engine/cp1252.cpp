@@ -74,9 +74,12 @@ std::optional<char> Cp1252FromCodePoint(char32_t cp) {
   return std::nullopt;
 }
 
-Cp1252Text Cp1252Text::FromUtf8(std::string_view utf8) {
-  Cp1252Text text;
-  text.bytes_.reserve(utf8.size());
+namespace {
+
+// Calls each(byte, original) for every character of utf8: its Windows-1252
+// byte, and the original UTF-8 bytes where it was replaced by kForeign.
+template <typename Each>
+void ForEachCp1252Byte(std::string_view utf8, Each each) {
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t cp;
     std::size_t length = DecodeUtf8(utf8, i, cp);
@@ -87,13 +90,35 @@ Cp1252Text Cp1252Text::FromUtf8(std::string_view utf8) {
       byte = Cp1252FromCodePoint(cp);
     }
     if (byte) {
-      text.bytes_ += *byte;
+      each(*byte, std::string_view());
     } else {
-      text.bytes_ += kForeign;
-      text.replaced_.emplace_back(utf8.substr(i, length));
+      each(kForeign, utf8.substr(i, length));
     }
     i += length;
   }
+}
+
+}  // namespace
+
+std::string Cp1252FromUtf8(std::string_view utf8) {
+  std::size_t count = 0;
+  ForEachCp1252Byte(utf8, [&count](char, std::string_view) { ++count; });
+  std::string bytes;
+  bytes.reserve(count);
+  ForEachCp1252Byte(utf8, [&bytes](char byte, std::string_view) { bytes += byte; });
+  return bytes;
+}
+
+Cp1252Text Cp1252Text::FromUtf8(std::string_view utf8) {
+  Cp1252Text text;
+  text.bytes_.reserve(utf8.size());
+  ForEachCp1252Byte(utf8, [&text](char byte, std::string_view original) {
+    text.bytes_ += byte;
+    if (!original.empty()) {
+      text.replaced_ += original;
+      text.replaced_lengths_ += static_cast<char>(original.size());
+    }
+  });
   return text;
 }
 
@@ -101,9 +126,12 @@ std::string Cp1252Text::ToUtf8(std::string_view cp1252) const {
   std::string out;
   out.reserve(cp1252.size() + cp1252.size() / 2);
   std::size_t next_replaced = 0;
+  std::size_t replaced_at = 0;
   for (const char c : cp1252) {
-    if (c == kForeign && next_replaced < replaced_.size()) {
-      out += replaced_[next_replaced++];
+    if (c == kForeign && next_replaced < replaced_lengths_.size()) {
+      const auto length = static_cast<std::size_t>(replaced_lengths_[next_replaced++]);
+      out.append(replaced_, replaced_at, length);
+      replaced_at += length;
     } else {
       const char32_t cp = CodePointOfByte(static_cast<unsigned char>(c));
       // An unassigned byte has no character; U+FFFD shows that honestly.

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace umr {
 
@@ -27,8 +26,16 @@ class Cp1252Text {
 
  private:
   std::string bytes_;
-  std::vector<std::string> replaced_;  // originals of the 0x81 bytes, in order
+  // The originals of the 0x81 bytes, in order, one after the other, and the
+  // length of each (1 to 4 bytes): at most twice the text's own size.
+  std::string replaced_;
+  std::string replaced_lengths_;
 };
+
+// Only the Windows-1252 bytes of a UTF-8 text, each character Windows-1252
+// lacks (or byte that is not UTF-8) as 0x81; one allocation of the exact
+// size.
+std::string Cp1252FromUtf8(std::string_view utf8);
 
 // UTF-8 of a Windows-1252 text with no replaced characters (table texts).
 std::string Utf8FromCp1252(std::string_view cp1252);

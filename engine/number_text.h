@@ -50,6 +50,11 @@ NumberText FormatNumber(double v);
 // a negative p divides. Zero for p <= -5120. Contract: p < 5120.
 Extended ScaleByPowerOfTen(Extended x, int p);
 
+// Whether the reader takes c as part of a number whatever the separator:
+// digits, signs, the exponent letters and the blank. Such a character as
+// separator would make written numbers read differently.
+bool IsNumberCharacter(char c);
+
 // The decimal separator used by reading and writing alike.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);

@@ -52,6 +52,10 @@ class Reader {
 
 }  // namespace
 
+bool IsNumberCharacter(char c) {
+  return IsDigit(c) || c == '+' || c == '-' || c == 'E' || c == 'e' || c == kSpace;
+}
+
 std::optional<double> ParseNumber(std::string_view text) {
   ArithmeticModeScope mode;
   const char separator = DecimalSeparator();

@@ -51,7 +51,7 @@ TEST(Batch, GoodBadAndMalformedLinesEachGetOneOutputLine) {
       {"", "", "", true},
       {"4\t-40", "-40", ""},
       {"10\t1✓", "", Message("1✓")},
-      {"4\t1\t2", "", Message("1\t2")},  // TEXT runs from the first tab to the line end
+      {"4\t1\t2", "", Message("1\\t2")},  // TEXT runs from the first tab to the line end
       {"15\t100", "169", ""},
       {" 4\t1", "", "", true},
       {"4\t", "", Message("")},
@@ -109,6 +109,54 @@ TEST(Batch, ExitStatusAndEdgesOfTheInput) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err.empty(), c.status == 0) << run.err;
+  }
+}
+
+// Files written on Windows: CR LF line ends and a byte-order mark.
+TEST(Batch, WindowsLineEndsAndAByteOrderMark) {
+  struct Case {
+    const char* what;
+    std::string input;
+    const char* out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"CR LF", "4\t100\r\n5\t212\r\n", "212\n100\n", ""},
+      {"CR LF, last line without", "4\t100\r\n5\t212", "212\n100\n", ""},
+      {"byte-order mark", "\xEF\xBB\xBF" "4\t100\n5\t212\n", "212\n100\n", ""},
+      {"both", "\xEF\xBB\xBF" "4\t100\r\n", "212\n", ""},
+      {"one CR only", "4\t100\r\r\n", "\n", Message("100\\r") + "\n"},
+      {"a mark after the start is text", "4\t100\n\xEF\xBB\xBF" "5\t212\n", "212\n\n", "umrechnen: Zeile 2: erwartet CODE<Tab>TEXT mit CODE 0 bis 15\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = RunUmrechnen({"--batch"}, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+  }
+}
+
+// Each failure of input or output is told once, in German.
+TEST(Batch, ReadAndWriteErrorsAreToldOnce) {
+  struct Case {
+    std::vector<std::string> args;
+    Launch launch;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"--batch"}, {.stdin_path = "/", .stdout_path = {}, .address_space = 0},
+       "umrechnen: Lesefehler: die Eingabe ist ein Verzeichnis\n"},
+      {{"--batch"}, {.stdin_path = {}, .stdout_path = "/dev/full", .address_space = 0},
+       "umrechnen: Schreibfehler\n"},
+      {{"3", "100"}, {.stdin_path = {}, .stdout_path = "/dev/full", .address_space = 0},
+       "umrechnen: Schreibfehler\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args) + c.launch.stdin_path + c.launch.stdout_path);
+    const Outcome run = RunUmrechnen(c.args, "4\t100\n", kUtf8Terminal, c.launch);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, 1);
   }
 }
 

@@ -36,15 +36,16 @@ TEST(Conversion, ValuesStartingWithMinusAndOptionsAnywhere) {
     const char* result;
   };
   const Case cases[] = {
-      {{"fahrenheit", "-40"}, "-40"},
-      {{"--back", "fahrenheit", "-40"}, "-40"},
-      {{"fahrenheit", "-.5"}, "31.1"},  // '-' and a non-digit is no option either
-      {{"--", "fahrenheit", "-40"}, "-40"},
-      {{"fahrenheit", "--", "-40"}, "-40"},
+      {{"3", "-40"}, "-40"},
+      {{"--back", "3", "-40"}, "-40"},
+      {{"3", "-.5"}, "31.1"},  // '-' and a non-digit is no option either
+      {{"--", "3", "-40"}, "-40"},
+      {{"3", "--", "-40"}, "-40"},
       {{"--back", "--", "celsius-kelvin", "-273.16"}, "-546.32"},
-      {{"fahrenheit", "212", "--back"}, "100"},
-      {{"-b", "fahrenheit", "212"}, "100"},
-      {{"fahrenheit", " 1E2"}, "212"},  // the engine's own reading, blanks and all
+      {{"3", "212", "--back"}, "100"},
+      {{"-b", "3", "212"}, "100"},
+      {{"3", " 1E2"}, "212"},  // the engine's own reading, blanks and all
+      {{"fahrenheit", "-40"}, "-40"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -52,17 +53,14 @@ TEST(Conversion, ValuesStartingWithMinusAndOptionsAnywhere) {
   }
 }
 
-TEST(PairNames, AWordOrUnitNamingOnePairSelectsIt) {
+TEST(PairNames, TheWholeCaptionInAnySpellingConvertsLeftToRight) {
   struct Case {
     const char* name;
     int number;
   };
   const Case cases[] = {
-      {"fahrenheit", 3}, {"FAHRENHEIT", 3}, {"kelvin", 4},      {"K", 4},
-      {"meilen", 2},     {"km", 2},         {"Kilometer", 2},   {"inches", 1},
-      {"Inch", 1},       {"meter", 1},      {"euro", 5},        {"dollar", 6},
-      {"$", 6},          {"dm", 7},         {"lire", 8},        {"°F", 3},
-      {"°f", 3},         {"celsius-kelvin", 4}, {"CelsiusKelvin", 4},
+      {"celsius-kelvin", 4},
+      {"CelsiusKelvin", 4},
       {" Celsius  -  Fahrenheit ", 3},
       {"Celsius – Fahrenheit", 3},  // en dash
       {"SFR - DOLLAR", 6},
@@ -71,6 +69,101 @@ TEST(PairNames, AWordOrUnitNamingOnePairSelectsIt) {
     SCOPED_TRACE(c.name);
     const PairReference& pair = Pair(c.number);
     ExpectConverts({c.name, pair.forward_value}, pair.forward_result);
+    ExpectConverts({"--back", c.name, pair.back_value}, pair.back_result);
+  }
+}
+
+// A unit word names the unit of the value: the left unit of a pair converts
+// forward, the right unit back.
+TEST(UnitWords, OneWordNamesTheUnitOfTheValue) {
+  enum Side { kLeft, kRight };
+  struct Case {
+    const char* word;
+    int number;
+    Side side;
+  };
+  const Case cases[] = {
+      {"meter", 1, kLeft},       {"inches", 1, kRight},     {"Inch", 1, kRight},
+      {"kilometer", 2, kLeft},   {"km", 2, kLeft},          {"meilen", 2, kRight},
+      {"fahrenheit", 3, kRight}, {"FAHRENHEIT", 3, kRight}, {"°F", 3, kRight},
+      {"°f", 3, kRight},         {"kelvin", 4, kRight},     {"K", 4, kRight},
+      {"euro", 5, kRight},       {"dollar", 6, kRight},     {"$", 6, kRight},
+      {"dm", 7, kRight},         {"lire", 8, kRight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const PairReference& pair = Pair(c.number);
+    if (c.side == kLeft) {
+      ExpectConverts({c.word, pair.forward_value}, pair.forward_result);
+    } else {
+      ExpectConverts({c.word, pair.back_value}, pair.back_result);
+    }
+  }
+  ExpectConverts({"kelvin", "300"}, "26.84");
+  ExpectConverts({"euro", "1"}, "1.5486");
+}
+
+TEST(UnitWords, TwoWordsNameBothEnds) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* result;
+  };
+  const Case cases[] = {
+      {{"celsius", "kelvin", "100"}, "373.16"},
+      {{"celsius", "in", "kelvin", "100"}, "373.16"},
+      {{"Celsius", "nach", "Kelvin", "100"}, "373.16"},
+      {{"kelvin", "celsius", "373.16"}, "100"},
+      {{"K", "in", "°C", "373.16"}, "100"},
+      {{"celsius", "fahrenheit", "100"}, "212"},
+      {{"°F", "°C", "212"}, "100"},
+      {{"sfr", "euro", "1.5486"}, "1"},
+      {{"euro", "sfr", "10"}, "15.486"},
+      {{"sfr", "lire", "0.775"}, "1000"},
+      {{"m", "inch", "2.54"}, "100"},
+      {{"inch", "meter", "100"}, "2.54"},
+      {{"km", "meilen", "8"}, "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    ExpectConverts(c.args, c.result);
+  }
+}
+
+TEST(UnitWords, UnitsOfNoPairAreAUsageError) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"celsius", "euro", "1"}, {"kelvin", "kelvin", "1"}, {"celsius", "in", "1"},
+           {"celsius", "nach", "yard", "1"}, {"euro", "dollar", "1"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const Outcome run = RunUmrechnen(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("umrechnen: ", 0), 0u) << run.err;
+  }
+}
+
+// Several values convert in order, one result line each; a failure is told
+// on stderr and sets the status, the other values still convert.
+TEST(Conversion, SeveralValuesInOrder) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+    const char* err;
+    int status;
+  };
+  const Case cases[] = {
+      {{"km", "1", "5"}, "0.625\n3.125\n", "", 0},
+      {{"2", "1", "5", "-8"}, "0.625\n3.125\n-5\n", "", 0},
+      {{"--back", "2", "5", "1"}, "8\n1.6\n", "", 0},
+      {{"celsius", "in", "kelvin", "0", "100"}, "273.16\n373.16\n", "", 0},
+      {{"km", "1", "x", "5"}, "0.625\n3.125\n", "Wert \"x\" kann nicht umgewandelt werden!\n", 1},
+      {{"km", "--", "-1", "-5"}, "-0.625\n-3.125\n", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Outcome run = RunUmrechnen(c.args);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
   }
 }
 

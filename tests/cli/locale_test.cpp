@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,12 @@ TEST(Separator, OptionSetsTheSeparatorForReadingAndWriting) {
     const char* out;
   };
   const Case cases[] = {
-      {{"--separator", ",", "euro", "1,5"}, "0,968616815187912\n"},
-      {{"--separator=,", "--back", "euro", "10"}, "15,486\n"},
-      {{"-s,", "fahrenheit", "-0,5"}, "31,1\n"},
-      {{"--separator", "·", "euro", "1·5"}, "0·968616815187912\n"},  // U+00B7 is 0xB7 in Windows-1252
-      {{"--separator", "€", "--back", "euro", "10"}, "15€486\n"},    // 0x80 there
+      {{"--separator", ",", "5", "1,5"}, "0,968616815187912\n"},
+      {{"--separator=,", "--back", "5", "10"}, "15,486\n"},
+      {{"-s,", "3", "-0,5"}, "31,1\n"},
+      {{"--separator", "·", "5", "1·5"}, "0·968616815187912\n"},  // U+00B7 is 0xB7 in Windows-1252
+      {{"--separator", "€", "--back", "5", "10"}, "15€486\n"},    // 0x80 there
+      {{"--separator", "x", "5", "1x5"}, "0x968616815187912\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -43,7 +46,7 @@ TEST(Separator, OptionSetsTheSeparatorForReadingAndWriting) {
 }
 
 TEST(Separator, TheFullStopIsNoSeparatorOnceAnotherIsSet) {
-  const Outcome run = RunUmrechnen({"--separator", ",", "euro", "1.5"});
+  const Outcome run = RunUmrechnen({"--separator", ",", "5", "1.5"});
   EXPECT_EQ(run.err, "Wert \"1.5\" kann nicht umgewandelt werden!\n");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.status, 1);
@@ -53,12 +56,32 @@ TEST(Separator, MustBeOneWindows1252CharacterThatIsNoDigit) {
   for (const char* separator : {"", ",,", "ab", "5", "✓", "·x", "\xFF"}) {
     SCOPED_TRACE(separator);
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--separator", separator, "euro", "1"},
+         {std::vector<std::string>{"--separator", separator, "5", "1"},
           std::vector<std::string>{"--batch", "--separator", separator}}) {
       const Outcome run = RunUmrechnen(args, "10\t1\n");
       EXPECT_EQ(run.status, 2);
       EXPECT_EQ(run.out, "");
       EXPECT_NE(run.err.find("--separator"), std::string::npos) << run.err;
+    }
+  }
+}
+
+// A character the number reader takes for part of a number would make
+// written results unreadable ("39E3700787401575").
+TEST(Separator, RefusesCharactersThatArePartOfNumbers) {
+  for (const char* separator : {"E", "e", "+", "-", "0", "9", " "}) {
+    SCOPED_TRACE(separator);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--separator", separator, "1", "1"},
+          std::vector<std::string>{"--batch", std::string("--separator=") + separator}}) {
+      const Outcome run = RunUmrechnen(args, "0\t1\n");
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err.rfind(std::string("umrechnen: --separator: \"") + separator +
+                                  "\" ist Teil von Zahlen und kann kein Dezimalzeichen sein\n",
+                              0),
+                0u)
+          << run.err;
     }
   }
 }
@@ -84,7 +107,7 @@ TEST(Separator, ComesFromTheUsersNumberLocaleWithoutTheOption) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.environment) + testing::PrintToString(c.options));
     std::vector<std::string> args = c.options;
-    args.insert(args.end(), {"euro", EuroValue(c.separator)});
+    args.insert(args.end(), {"5", EuroValue(c.separator)});
     const Outcome single = RunUmrechnen(args, "", c.environment);
     EXPECT_EQ(single.out, EuroResult(c.separator));
     EXPECT_EQ(single.err, "");
@@ -120,7 +143,7 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
     const std::vector<std::string> environment = {std::string("LC_ALL=") + c.locale};
     const std::string message = std::string("Wert \"") + c.value + "\" kann nicht umgewandelt werden!\n";
 
-    const Outcome single = RunUmrechnen({"fahrenheit", c.value}, "", environment);
+    const Outcome single = RunUmrechnen({"3", c.value}, "", environment);
     EXPECT_EQ(single.err, message);
     EXPECT_EQ(single.status, 1);
 
@@ -140,15 +163,59 @@ TEST(TerminalEncoding, Latin1TerminalShowsAndReadsLatin1) {
   EXPECT_NE(list.out.find("\xB0" "C"), std::string::npos) << list.out;
   EXPECT_EQ(list.out.find("\xC2\xB0"), std::string::npos) << list.out;
 
-  const Outcome by_unit = RunUmrechnen({"\xB0" "F", "100"}, "", environment);
-  EXPECT_EQ(by_unit.out, "212\n");
+  const Outcome by_unit = RunUmrechnen({"\xB0" "F", "212"}, "", environment);
+  EXPECT_EQ(by_unit.out, "100\n");
 
-  const Outcome separator = RunUmrechnen({"--separator", "\xB7", "euro", EuroValue("\xB7")}, "", environment);
+  const Outcome separator = RunUmrechnen({"--separator", "\xB7", "5", EuroValue("\xB7")}, "", environment);
   EXPECT_EQ(separator.out, EuroResult("\xB7"));
 
   const Outcome help = RunUmrechnen({"--help"}, "", environment);
   EXPECT_NE(help.out.find("Gro\xDF"), std::string::npos) << help.out;
   EXPECT_EQ(help.out.find("Gro\xC3\x9F"), std::string::npos) << help.out;
+}
+
+// The shell's choice beats the desktop's: with GNOME's formats setting at
+// de_DE, umrechnen still follows LC_ALL, LC_NUMERIC and LANG in that order.
+// ctest runs this inside a private D-Bus session with dconf; elsewhere it
+// skips.
+TEST(Separator, TheShellsLocaleBeatsGnomesFormatsSetting) {
+  if (std::getenv("UMR_TEST_WITH_BUS") == nullptr) GTEST_SKIP() << "runs inside dbus-run-session only";
+  if (!LocaleAvailable(kGermanUtf8)) GTEST_SKIP() << kGermanUtf8 << " is not installed";
+  ASSERT_EQ(std::system("gsettings set org.gnome.system.locale region de_DE.UTF-8"), 0);
+  FILE* get = popen("gsettings get org.gnome.system.locale region", "r");
+  ASSERT_NE(get, nullptr);
+  char said[64] = {};
+  const std::size_t got = std::fread(said, 1, sizeof said - 1, get);
+  pclose(get);
+  ASSERT_EQ(std::string(said, got), "'de_DE.UTF-8'\n");
+
+  // What the desktop session hands every program, so that a program that
+  // consults the setting finds it.
+  std::vector<std::string> session;
+  for (const char* variable : {"DBUS_SESSION_BUS_ADDRESS", "HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                               "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND"}) {
+    if (const char* value = std::getenv(variable)) session.push_back(std::string(variable) + "=" + value);
+  }
+  const std::string german = kGermanUtf8;
+  struct Case {
+    std::vector<std::string> locale;
+    const char* separator;
+  };
+  const Case cases[] = {
+      {{"LC_NUMERIC=C.UTF-8"}, "."},
+      {{"LC_ALL=C.UTF-8", "LC_NUMERIC=" + german}, "."},
+      {{"LANG=C.UTF-8"}, "."},
+      {{}, "."},
+      {{"LC_NUMERIC=" + german, "LANG=C.UTF-8"}, ","},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.locale));
+    std::vector<std::string> environment = session;
+    environment.insert(environment.end(), c.locale.begin(), c.locale.end());
+    const Outcome run = RunUmrechnen({"5", EuroValue(c.separator)}, "", environment);
+    EXPECT_EQ(run.out, EuroResult(c.separator));
+    EXPECT_EQ(run.status, 0);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 namespace umrechnen::test {
 namespace {
 
+constexpr const char* kPrlimit = "/usr/bin/prlimit";  // util-linux, part of every Debian
+
 struct Pipe {
   int read = -1;
   int write = -1;
@@ -78,9 +80,18 @@ void Exchange(int to_child, int from_out, int from_err, const std::string& input
 
 Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input,
                      const std::vector<std::string>& environment) {
+  return RunUmrechnen(args, input, environment, Launch{});
+}
+
+Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input,
+                     const std::vector<std::string>& environment, const Launch& launch) {
   // A child that stops reading must not kill the test with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
-  std::vector<std::string> argv_texts = {UMRECHNEN_PATH};
+  std::vector<std::string> argv_texts;
+  if (launch.address_space != 0) {
+    argv_texts = {kPrlimit, "--as=" + std::to_string(launch.address_space), "--"};
+  }
+  argv_texts.push_back(UMRECHNEN_PATH);
   argv_texts.insert(argv_texts.end(), args.begin(), args.end());
   std::vector<std::string> env_texts = environment;
   std::vector<char*> argv = NullTerminated(argv_texts);
@@ -94,6 +105,12 @@ Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& in
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
+  if (!launch.stdin_path.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, launch.stdin_path.c_str(), O_RDONLY, 0);
+  }
+  if (!launch.stdout_path.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, launch.stdout_path.c_str(), O_WRONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
   pid_t pid;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -115,6 +132,17 @@ Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& in
   }
   if (WIFEXITED(wait_status)) outcome.status = WEXITSTATUS(wait_status);
   return outcome;
+}
+
+bool AddressSpaceLimitMeaningful() {
+#if defined(__SANITIZE_ADDRESS__)
+  return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return false;
+#endif
+#endif
+  return !UMRECHNEN_EMULATED && access(kPrlimit, X_OK) == 0;
 }
 
 bool LocaleAvailable(const char* name) {

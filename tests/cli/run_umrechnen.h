@@ -19,6 +19,22 @@ inline const std::vector<std::string> kUtf8Terminal = {"LC_ALL=C.UTF-8"};
 Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input = {},
                      const std::vector<std::string>& environment = kUtf8Terminal);
 
+// How the program is started, where the plain run is not enough.
+struct Launch {
+  std::string stdin_path;   // a file opened for reading instead of the input pipe
+  std::string stdout_path;  // a file opened for writing instead of the output pipe
+  // An address-space limit in bytes (prlimit --as), 0 for none.
+  unsigned long long address_space = 0;
+};
+
+Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input,
+                     const std::vector<std::string>& environment, const Launch& launch);
+
+// Whether an address-space limit measures the program itself here: not
+// under an emulator, nor under AddressSanitizer, which reserves terabytes of
+// address space for itself.
+bool AddressSpaceLimitMeaningful();
+
 // Whether the C library can open the named locale here; tests that need one
 // skip without it.
 bool LocaleAvailable(const char* name);

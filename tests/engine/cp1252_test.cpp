@@ -44,11 +44,14 @@ TEST(Cp1252, ForeignCharactersNeverParseAndComeBackInTheMessage) {
       "7\xFF",                 // not UTF-8 at all
       "5\xC3",                 // a truncated sequence
       "\xE0\x80\xB1",          // an overlong '1'
+      "\xC3" "1\xA9",          // two stray bytes that together would be 'é'
+      "\xC3\xA9\xE2\x9C\x93\xFF",  // é, a check mark, a stray byte
   };
   for (const char separator : {'.', ','}) {
     test::SeparatorScope scope(separator);
     for (const std::string& utf8 : inputs) {
       const Cp1252Text text = Cp1252Text::FromUtf8(utf8);
+      EXPECT_EQ(Cp1252FromUtf8(utf8), text.Bytes());
       std::string message;
       const NumberText result =
           Rechne(text.Bytes(), 0, [&](std::string_view m) { message = text.ToUtf8(m); });

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# bash_completion_test.sh COMPLETION: the completion offers the options and
-# the words that name a pair, and nothing after the pair.
+# bash_completion_test.sh COMPLETION: the completion offers the options, the
+# pair numbers and unit words, after a unit word "in", "nach" and the units
+# it converts into, and nothing among the values.
 set -uo pipefail
 source "$1"
 failures=0
@@ -16,7 +17,17 @@ expect() {  # expect "WORDS..." CURRENT_INDEX WANTED
 expect "umrechnen fahr" 1 "fahrenheit"
 expect "umrechnen --se" 1 "--separator"
 expect "umrechnen --b" 1 "--back --batch"
-expect "umrechnen --back Kel" 2 "kelvin"
+expect "umrechnen cel" 1 "celsius"
+expect "umrechnen --back " 2 "1 2 3 4 5 6 7 8"
+expect "umrechnen --back Kel" 2 ""
 expect "umrechnen --separator , eu" 3 "euro"
-expect "umrechnen euro " 2 ""
+expect "umrechnen euro " 2 "in nach sfr"
+expect "umrechnen celsius " 2 "in nach fahrenheit kelvin"
+expect "umrechnen Celsius n" 2 "nach"
+expect "umrechnen celsius in k" 3 "kelvin"
+expect "umrechnen -s , celsius nach " 5 "fahrenheit kelvin"
+expect "umrechnen celsius kelvin " 3 ""
+expect "umrechnen kelvin 300 " 3 ""
+expect "umrechnen 3 " 2 ""
+expect "umrechnen --back kelvin " 3 ""
 [ "$failures" -eq 0 ]

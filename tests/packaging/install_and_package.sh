@@ -63,7 +63,7 @@ done
 # 3. Unpacked into a scratch root, both programs run.
 dpkg-deb -x "$deb" "$scratch/root"
 check "umrechnen from the package converts" \
-  test "$("$scratch/root/usr/bin/umrechnen" fahrenheit 100)" = 212
+  test "$("$scratch/root/usr/bin/umrechnen" celsius fahrenheit 100)" = 212
 QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/umrechnungsprogramm" &
 pid=$!
 sleep 2

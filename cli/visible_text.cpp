@@ -1,0 +1,108 @@
+#include "visible_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "conversion.h"
+
+namespace umrechnen {
+namespace {
+
+constexpr std::size_t kShownCharacters = 100;
+// No character of any codeset takes more bytes (glibc's MB_LEN_MAX).
+constexpr std::size_t kMostBytesPerCharacter = 16;
+constexpr std::string_view kEllipsis = "…";
+
+bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+void AppendEscape(std::string& out, char32_t code) {
+  switch (code) {
+    case '\t': out += "\\t"; return;
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    default: {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(code));
+      out += hex;
+    }
+  }
+}
+
+// Length and code point of the UTF-8 sequence at the start of s, or 0 for a
+// byte that starts none. Overlong forms only ever stand for themselves here.
+std::size_t DecodeUtf8(std::string_view s, char32_t& code) {
+  const auto lead = static_cast<unsigned char>(s[0]);
+  std::size_t length;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (s.size() < length) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto c = static_cast<unsigned char>(s[k]);
+    if ((c & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (c & 0x3F);
+  }
+  return length;
+}
+
+// The shown form of a UTF-8 text; `cut` says whether characters were left out.
+std::string VisibleUtf8(std::string_view utf8, bool cut) {
+  std::string out;
+  std::size_t shown = 0;
+  while (!utf8.empty() && shown < kShownCharacters) {
+    char32_t code;
+    const std::size_t length = DecodeUtf8(utf8, code);
+    if (length == 0) {
+      const auto byte = static_cast<unsigned char>(utf8[0]);
+      if (IsControl(byte)) {
+        AppendEscape(out, byte);
+      } else {
+        out += utf8[0];
+      }
+      utf8.remove_prefix(1);
+    } else {
+      if (IsControl(code)) {
+        AppendEscape(out, code);
+      } else {
+        out.append(utf8.substr(0, length));
+      }
+      utf8.remove_prefix(length);
+    }
+    ++shown;
+  }
+  if (cut || !utf8.empty()) out += kEllipsis;
+  return out;
+}
+
+}  // namespace
+
+std::string VisibleText(std::string_view text, const TerminalText& terminal) {
+  // Enough bytes for one character more than is shown, in any codeset.
+  const std::size_t enough = (kShownCharacters + 1) * kMostBytesPerCharacter;
+  const std::string_view head = text.substr(0, std::min(text.size(), enough));
+  const bool cut = head.size() < text.size();
+  if (terminal.IsUtf8()) return VisibleUtf8(head, cut);
+  std::string shown = VisibleUtf8(terminal.ToUtf8(head), cut);
+  // A codeset without the ellipsis gets three full stops.
+  std::string converted = terminal.FromUtf8(shown);
+  if (shown.ends_with(kEllipsis) && terminal.FromUtf8(kEllipsis) == "?") {
+    converted.pop_back();
+    converted += "...";
+  }
+  return converted;
+}
+
+std::string ConversionFailure(std::string_view text, const TerminalText& terminal) {
+  return umr::ConversionErrorMessage(VisibleText(text, terminal));
+}
+
+}  // namespace umrechnen

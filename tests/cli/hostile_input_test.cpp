@@ -1,0 +1,174 @@
+// Input that no one types on purpose: very long texts, control characters,
+// bytes that are no text. Messages stay short and show controls visibly, and
+// memory stays in proportion to the longest line.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "run_umrechnen.h"
+
+namespace umrechnen::test {
+namespace {
+
+std::string Message(const std::string& quoted) {
+  return "Wert \"" + quoted + "\" kann nicht umgewandelt werden!\n";
+}
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// A text's first 100 characters are quoted, then an ellipsis; single values
+// and batch lines alike.
+TEST(LongText, MessagesQuoteTheFirstHundredCharacters) {
+  struct Case {
+    std::string text;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {Repeated("a", 100), Repeated("a", 100)},
+      {Repeated("a", 101), Repeated("a", 100) + "…"},
+      {Repeated("ä", 150), Repeated("ä", 100) + "…"},    // characters, not bytes
+      {Repeated("✓", 150), Repeated("✓", 100) + "…"},    // outside Windows-1252
+      {"1" + Repeated(" ", 99) + "x", "1" + Repeated(" ", 99) + "…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    const Outcome single = RunUmrechnen({"3", c.text});
+    EXPECT_EQ(single.err, Message(c.quoted));
+    EXPECT_EQ(single.status, 1);
+
+    const Outcome batch = RunUmrechnen({"--batch"}, "4\t" + c.text + "\n4\t100\n");
+    EXPECT_EQ(batch.out, "\n212\n");
+    EXPECT_EQ(batch.err, Message(c.quoted));
+    EXPECT_EQ(batch.status, 1);
+  }
+  const Outcome pair = RunUmrechnen({Repeated("x", 300), "1"});
+  EXPECT_EQ(pair.status, 2);
+  EXPECT_NE(pair.err.find("\"" + Repeated("x", 100) + "…\""), std::string::npos) << pair.err;
+  EXPECT_EQ(pair.err.find(Repeated("x", 101)), std::string::npos) << pair.err;
+}
+
+// Every C0 control, DEL and every C1 control, as one character of a value,
+// of a batch line and of a pair name.
+std::string Escape(unsigned code) {
+  switch (code) {
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    default: {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", code);
+      return hex;
+    }
+  }
+}
+
+std::string Utf8(unsigned code) {
+  if (code < 0x80) return std::string(1, static_cast<char>(code));
+  return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+std::vector<unsigned> ControlCodes() {
+  std::vector<unsigned> codes;
+  for (unsigned c = 0; c < 0x20; ++c) codes.push_back(c);
+  codes.push_back(0x7F);
+  for (unsigned c = 0x80; c < 0xA0; ++c) codes.push_back(c);
+  return codes;
+}
+
+TEST(ControlCharacters, ReachStandardErrorOnlyAsEscapes) {
+  for (const unsigned code : ControlCodes()) {
+    SCOPED_TRACE(code);
+    const std::string control = Utf8(code);
+    const std::string quoted = "1" + Escape(code) + "2";
+    if (code != 0) {  // no argument can hold NUL
+      const Outcome single = RunUmrechnen({"3", "1" + control + "2"});
+      EXPECT_EQ(single.err, Message(quoted));
+      EXPECT_EQ(single.status, 1);
+
+      const Outcome pair = RunUmrechnen({"x" + control, "1"});
+      EXPECT_EQ(pair.status, 2);
+      EXPECT_NE(pair.err.find("\"x" + Escape(code) + "\""), std::string::npos) << pair.err;
+    }
+    if (code != '\n') {  // a line end ends the line
+      const Outcome batch = RunUmrechnen({"--batch"}, "4\t1" + control + "2\n");
+      EXPECT_EQ(batch.out, "\n");
+      EXPECT_EQ(batch.err, Message(quoted));
+    }
+  }
+}
+
+TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
+  struct Case {
+    std::string value;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"\x1b]0;Titel\x07" "1", "\\x1b]0;Titel\\x07" "1"},  // sets a terminal's title
+      {"\x1b[2J", "\\x1b[2J"},                             // clears the screen
+      {"1\r", "1\\r"},
+      {"1\x9b" "2J", "1\\x9b" "2J"},  // a lone byte an 8-bit terminal takes for CSI
+      {"1\xFF", "1\xFF"},             // no character, no control: quoted as it is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    const Outcome single = RunUmrechnen({"3", c.value});
+    EXPECT_EQ(single.err, Message(c.quoted));
+    // The last line, without a line end: a CR there is no part of one.
+    const Outcome batch = RunUmrechnen({"--batch"}, "4\t" + c.value);
+    EXPECT_EQ(batch.err, Message(c.quoted));
+  }
+}
+
+TEST(ControlCharacters, Latin1TerminalEscapesItsC1Bytes) {
+  const char* locale = "de_DE.ISO-8859-1";
+  if (!LocaleAvailable(locale)) GTEST_SKIP() << locale << " is not installed";
+  if (!CharsetConvertible("ISO-8859-1")) GTEST_SKIP() << "no conversion for ISO-8859-1 here";
+  const std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
+  const Outcome run = RunUmrechnen({"3", "\xE4\x9b\x1b"}, "", environment);
+  EXPECT_EQ(run.err, Message("\xE4\\x9b\\x1b"));
+}
+
+// A line of N bytes costs at most about 3 N: the program runs under an
+// address-space limit of 3 N plus a fixed allowance for the program itself,
+// where a copy per character would need many times that.
+TEST(Memory, AVeryLongLineStaysWithinThreeTimesItsLength) {
+  if (!AddressSpaceLimitMeaningful()) GTEST_SKIP() << "no meaningful address-space limit here";
+  constexpr std::size_t kLength = std::size_t{32} << 20;
+  constexpr unsigned long long kAllowance = 24ull << 20;  // the program alone runs in 10 MiB
+  struct Case {
+    const char* what;
+    std::string piece;
+    std::string quoted;
+    std::vector<std::string> environment = kUtf8Terminal;
+  };
+  std::vector<Case> cases = {
+      {"bytes that are no UTF-8", "\xFF", Repeated("\xFF", 100) + "…"},
+      {"characters outside Windows-1252", "✓", Repeated("✓", 100) + "…"},
+      {"blanks", " ", Repeated(" ", 100) + "…"},
+  };
+  const char* latin1 = "de_DE.ISO-8859-1";
+  if (LocaleAvailable(latin1) && CharsetConvertible("ISO-8859-1")) {
+    // Latin-1 has no ellipsis.
+    cases.push_back({"a Latin-1 terminal", "\xE4", Repeated("\xE4", 100) + "...", {std::string("LC_ALL=") + latin1}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = Repeated(c.piece, kLength / c.piece.size());
+    Launch launch;
+    launch.address_space = 3 * text.size() + kAllowance;
+    const Outcome run = RunUmrechnen({"--batch"}, "4\t" + text + "x\n4\t100\n", c.environment, launch);
+    EXPECT_EQ(run.out, "\n212\n");
+    EXPECT_EQ(run.err, Message(c.quoted));
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
+}  // namespace
+}  // namespace umrechnen::test
