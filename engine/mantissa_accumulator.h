@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "extended.h"
+#include "fpu_mode.h"
 
 namespace umr {
 
@@ -14,6 +14,10 @@ namespace umr {
 // reaches 2^64 on, A is kept in Extended and rounds exactly as it would have.
 class MantissaAccumulator {
  public:
+  // Accumulates in the arithmetic mode of the given scope, which must
+  // outlive the accumulator's pushes.
+  explicit MantissaAccumulator(const ArithmeticModeScope& mode) : mode_(mode) {}
+
   void Push(unsigned digit) {
     if (!rounded_) {
       std::uint64_t times_ten;
@@ -25,13 +29,13 @@ class MantissaAccumulator {
         }
         // A * 10 is still exact; only the addition rounds.
         rounded_ = true;
-        value_ = Extended::FromUint64(times_ten) + Extended::FromUint64(digit);
+        value_ = mode_(Extended::FromUint64(times_ten)) + Extended::FromUint64(digit);
         return;
       }
       rounded_ = true;
       value_ = Extended::FromUint64(exact_);
     }
-    value_ = value_ * kTen + Extended::FromUint64(digit);
+    value_ = mode_(value_) * kTen + Extended::FromUint64(digit);
   }
 
   // Not finite once A has overflowed the extended range.
@@ -39,6 +43,7 @@ class MantissaAccumulator {
 
  private:
   static constexpr Extended kTen = Extended::FromBits(0x4002, 0xA000000000000000);
+  const ArithmeticModeScope& mode_;
   std::uint64_t exact_ = 0;
   bool rounded_ = false;
   Extended value_;

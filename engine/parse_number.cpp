@@ -65,7 +65,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     in.Take('+');
   }
 
-  MantissaAccumulator a;
+  MantissaAccumulator a(mode);
   const std::int64_t integer_digits = in.ReadDigits(a);
   std::int64_t fraction_digits = 0;
   const bool has_separator = in.Take(separator);
@@ -90,11 +90,11 @@ std::optional<double> ParseNumber(std::string_view text) {
   // An overflow of the accumulator fails even when the scaling would then
   // bring every value down to zero.
   const Extended mantissa = a.Value();
-  if (!mantissa.IsFinite()) return std::nullopt;
+  if (!mode(mantissa).IsFinite()) return std::nullopt;
 
   if (fraction_digits > kFractionCountCap) fraction_digits = kFractionCountCap;
   const int p = exponent - static_cast<int>(fraction_digits);
-  Extended value = ScaleByPowerOfTen(mantissa, p);
+  ExtendedInMode value = ScaleByPowerOfTen(mode, mantissa, p);
   if (negative) value = -value;
   if (!value.IsFinite()) return std::nullopt;
 
