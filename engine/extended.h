@@ -84,22 +84,30 @@ concept ExtendedOperandsInMode = ExtendedOperand<A> && ExtendedOperand<B> &&
     (std::same_as<A, ExtendedInMode> || std::same_as<B, ExtendedInMode>);
 
 // An Extended value inside an ArithmeticModeScope: the only way to compute.
+// Its operators and their helpers are always inlined: they must cost
+// nothing, and left to its budget GCC 12 counts them and stops inlining the
+// digit loop into ParseNumber on the software backend (about 10% more
+// instructions per conversion).
 class ExtendedInMode {
  public:
   operator Extended() const { return Extended(value_); }  // NOLINT: keeping a result is safe
 
   template <class A, class B>
   requires ExtendedOperandsInMode<A, B>
-  friend ExtendedInMode operator+(A a, B b) { return Add(Of(a), Of(b)); }
+  [[gnu::always_inline]] friend ExtendedInMode operator+(A a, B b) { return Add(Of(a), Of(b)); }
   template <class A, class B>
   requires ExtendedOperandsInMode<A, B>
-  friend ExtendedInMode operator-(A a, B b) { return Subtract(Of(a), Of(b)); }
+  [[gnu::always_inline]] friend ExtendedInMode operator-(A a, B b) {
+    return Subtract(Of(a), Of(b));
+  }
   template <class A, class B>
   requires ExtendedOperandsInMode<A, B>
-  friend ExtendedInMode operator*(A a, B b) { return Multiply(Of(a), Of(b)); }
+  [[gnu::always_inline]] friend ExtendedInMode operator*(A a, B b) {
+    return Multiply(Of(a), Of(b));
+  }
   template <class A, class B>
   requires ExtendedOperandsInMode<A, B>
-  friend ExtendedInMode operator/(A a, B b) { return Divide(Of(a), Of(b)); }
+  [[gnu::always_inline]] friend ExtendedInMode operator/(A a, B b) { return Divide(Of(a), Of(b)); }
   ExtendedInMode operator-() const { return ExtendedInMode(-value_); }
   // IEEE comparisons: false whenever a NaN takes part; -0 equals +0.
   friend bool operator==(ExtendedInMode a, ExtendedInMode b) { return Equal(a.value_, b.value_); }
@@ -123,14 +131,16 @@ class ExtendedInMode {
   explicit ExtendedInMode(ExtendedBackend value) : value_(value) {}
   // The backend's arithmetic, which the x87 backend opens to this class
   // alone (and not to the operators above, which are no members).
-  static ExtendedInMode Add(ExtendedBackend a, ExtendedBackend b) { return ExtendedInMode(a + b); }
-  static ExtendedInMode Subtract(ExtendedBackend a, ExtendedBackend b) {
+  [[gnu::always_inline]] static ExtendedInMode Add(ExtendedBackend a, ExtendedBackend b) {
+    return ExtendedInMode(a + b);
+  }
+  [[gnu::always_inline]] static ExtendedInMode Subtract(ExtendedBackend a, ExtendedBackend b) {
     return ExtendedInMode(a - b);
   }
-  static ExtendedInMode Multiply(ExtendedBackend a, ExtendedBackend b) {
+  [[gnu::always_inline]] static ExtendedInMode Multiply(ExtendedBackend a, ExtendedBackend b) {
     return ExtendedInMode(a * b);
   }
-  static ExtendedInMode Divide(ExtendedBackend a, ExtendedBackend b) {
+  [[gnu::always_inline]] static ExtendedInMode Divide(ExtendedBackend a, ExtendedBackend b) {
     return ExtendedInMode(a / b);
   }
   static bool Equal(ExtendedBackend a, ExtendedBackend b) { return a == b; }

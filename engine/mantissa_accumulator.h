@@ -14,11 +14,8 @@ namespace umr {
 // reaches 2^64 on, A is kept in Extended and rounds exactly as it would have.
 class MantissaAccumulator {
  public:
-  // Accumulates in the arithmetic mode of the given scope, which must
-  // outlive the accumulator's pushes.
-  explicit MantissaAccumulator(const ArithmeticModeScope& mode) : mode_(mode) {}
-
-  void Push(unsigned digit) {
+  // Computes in the mode of the caller's scope.
+  void Push(const ArithmeticModeScope& mode, unsigned digit) {
     if (!rounded_) {
       std::uint64_t times_ten;
       if (!__builtin_mul_overflow(exact_, std::uint64_t{10}, &times_ten)) {
@@ -29,13 +26,13 @@ class MantissaAccumulator {
         }
         // A * 10 is still exact; only the addition rounds.
         rounded_ = true;
-        value_ = mode_(Extended::FromUint64(times_ten)) + Extended::FromUint64(digit);
+        value_ = mode(Extended::FromUint64(times_ten)) + Extended::FromUint64(digit);
         return;
       }
       rounded_ = true;
       value_ = Extended::FromUint64(exact_);
     }
-    value_ = mode_(value_) * kTen + Extended::FromUint64(digit);
+    value_ = mode(value_) * kTen + Extended::FromUint64(digit);
   }
 
   // Not finite once A has overflowed the extended range.
@@ -43,7 +40,6 @@ class MantissaAccumulator {
 
  private:
   static constexpr Extended kTen = Extended::FromBits(0x4002, 0xA000000000000000);
-  const ArithmeticModeScope& mode_;
   std::uint64_t exact_ = 0;
   bool rounded_ = false;
   Extended value_;

@@ -42,11 +42,11 @@ TEST(MantissaAccumulator, EqualsDigitByDigitExtendedArithmetic) {
     std::string digits = (i % 3 == 0) ? "1844674407370955161" : "";
     const int extra = 1 + static_cast<int>(rng() % 30);
     for (int k = 0; k < extra; ++k) digits += static_cast<char>('0' + rng() % 10);
-    MantissaAccumulator fast(mode);
+    MantissaAccumulator fast;
     Extended plain;
     for (const char c : digits) {
       const auto digit = static_cast<unsigned>(c - '0');
-      fast.Push(digit);
+      fast.Push(mode, digit);
       plain = mode(plain) * ten + Extended::FromUint64(digit);
       ASSERT_EQ(fast.Value().Significand(), plain.Significand()) << digits;
       ASSERT_EQ(fast.Value().SignExponent(), plain.SignExponent()) << digits;
