@@ -40,7 +40,7 @@ class ArithmeticModeScope {
   ArithmeticModeScope& operator=(const ArithmeticModeScope&) = delete;
 
   // x as a value to compute with in this mode (extended.h): the only way to
-  // arithmetic on an Extended.
+  // compute with an Extended.
   ExtendedInMode operator()(Extended x) const { return ExtendedInMode(x); }
 
  private:
@@ -60,6 +60,8 @@ inline void SetEngineArithmeticMode() {}
 // Nothing to hold: the software backend computes in the engine's mode
 // whatever the processor's state. The scope still hands out the values to
 // compute with, so that the engine's code is the same on both backends.
+// (Constructor and destructor are user-provided so that a scope variable
+// never counts as unused.)
 class ArithmeticModeScope {
  public:
   ArithmeticModeScope() {}
@@ -68,7 +70,7 @@ class ArithmeticModeScope {
   ArithmeticModeScope& operator=(const ArithmeticModeScope&) = delete;
 
   // x as a value to compute with in this mode (extended.h): the only way to
-  // arithmetic on an Extended.
+  // compute with an Extended.
   ExtendedInMode operator()(Extended x) const { return ExtendedInMode(x); }
 };
 
