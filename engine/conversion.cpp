@@ -27,7 +27,7 @@ using namespace constants;
 // The formula of a code, each operation rounded on its own, innermost first.
 // Forward currency codes divide by the lower rate, back codes multiply by the
 // higher one; a mile is 8/5 km exactly.
-std::optional<Extended> Evaluate(ConversionCode code, Extended a) {
+std::optional<ExtendedInMode> Evaluate(ConversionCode code, ExtendedInMode a) {
   switch (code) {
     case 0: return a / kMetresPerInch;
     case 1: return kMetresPerInch * a;
@@ -49,10 +49,11 @@ std::optional<Extended> Evaluate(ConversionCode code, Extended a) {
   }
 }
 
-std::optional<double> Convert(std::string_view source, ConversionCode code) {
+std::optional<double> Convert(const ArithmeticModeScope& mode, std::string_view source,
+                              ConversionCode code) {
   const std::optional<double> a = ParseNumber(source);
   if (!a) return std::nullopt;
-  const std::optional<Extended> result = Evaluate(code, Extended::FromDouble(*a));
+  const std::optional<ExtendedInMode> result = Evaluate(code, mode(Extended::FromDouble(*a)));
   if (!result || !result->IsFinite()) return std::nullopt;
   // Beyond the double range (2^1024 - 2^970 or more) the rounding gives an
   // infinity: a failure, never a result.
@@ -76,13 +77,19 @@ std::optional<NumberText> TryRechne(std::string_view source, ConversionCode code
   std::optional<double> result;
   {
     ArithmeticModeScope mode;
-    result = Convert(source, code);
+    result = Convert(mode, source, code);
   }
   if (!result) return std::nullopt;
   return FormatNumber(*result);
 }
 
 NumberText Rechne(std::string_view source, ConversionCode code, const ErrorReporter& report) {
+  // TryRechne's scope has ended before the reporter runs. The reporter is the
+  // caller's code (the window's modal box runs a nested event loop, with
+  // toolkit and library code computing in floating point) and must run in the
+  // caller's own x87 mode; and a scope held across it would, when it ends, put
+  // back the environment from before the call over whatever the reporter's
+  // code has set meanwhile. FormatNumber holds a scope of its own.
   const std::optional<NumberText> result = TryRechne(source, code);
   if (!result) {
     report(ConversionErrorMessage(source));

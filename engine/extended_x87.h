@@ -37,17 +37,27 @@ class X87Extended {
   }
   static X87Extended FromDouble(double d) { return X87Extended(static_cast<long double>(d)); }
 
-  friend X87Extended operator+(X87Extended a, X87Extended b) { return X87Extended(a.v_ + b.v_); }
-  friend X87Extended operator-(X87Extended a, X87Extended b) { return X87Extended(a.v_ - b.v_); }
-  friend X87Extended operator*(X87Extended a, X87Extended b) { return X87Extended(a.v_ * b.v_); }
-  friend X87Extended operator/(X87Extended a, X87Extended b) { return X87Extended(a.v_ / b.v_); }
+  // Exact in any mode: flips the sign bit (fchs).
   X87Extended operator-() const { return X87Extended(-v_); }
-  friend bool operator==(X87Extended a, X87Extended b) { return a.v_ == b.v_; }
-  friend bool operator<(X87Extended a, X87Extended b) { return a.v_ < b.v_; }
 
-  // False once an operation has left the finite range: an overflow gives an
-  // infinity, which every later step of the engine keeps, so a single check
-  // at the end of a computation sees every overflow on the way.
+  // The stored fields, for tests and for exact tables.
+  std::uint16_t SignExponent() const { return Bits().sign_exponent; }
+  std::uint64_t Significand() const { return Bits().significand; }
+
+ private:
+  // The arithmetic, right only in the engine's mode: reachable only through
+  // ExtendedInMode (extended.h), which an ArithmeticModeScope hands out.
+  friend class ExtendedInMode;
+
+  X87Extended operator+(X87Extended b) const { return X87Extended(v_ + b.v_); }
+  X87Extended operator-(X87Extended b) const { return X87Extended(v_ - b.v_); }
+  X87Extended operator*(X87Extended b) const { return X87Extended(v_ * b.v_); }
+  X87Extended operator/(X87Extended b) const { return X87Extended(v_ / b.v_); }
+  // < raises the invalid exception on a NaN, which traps where it is unmasked.
+  bool operator==(X87Extended b) const { return v_ == b.v_; }
+  bool operator<(X87Extended b) const { return v_ < b.v_; }
+
+  // False once an operation has left the finite range (inf - inf is a NaN).
   bool IsFinite() const { return v_ - v_ == 0; }
 
   // Nearest integer, ties to even. Contract: |value| < 2^63.
@@ -62,11 +72,6 @@ class X87Extended {
   // the magnitude is 2^1024 - 2^970 or more.
   double RoundToDouble() const { return static_cast<double>(v_); }
 
-  // The stored fields, for tests and for exact tables.
-  std::uint16_t SignExponent() const { return Bits().sign_exponent; }
-  std::uint64_t Significand() const { return Bits().significand; }
-
- private:
   struct Layout {
     std::uint64_t significand;
     std::uint16_t sign_exponent;

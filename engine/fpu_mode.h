@@ -5,7 +5,9 @@
 //
 // Only the x87 backend of Extended (extended.h) has such a mode; the
 // software backend computes in exactly this one whatever the processor's
-// state, and then everything here does nothing. The same build setting,
+// state, and then the scope holds nothing. On both backends the scope is
+// what hands out the values to compute with (ExtendedInMode), so code that
+// computes without the mode does not compile. The same build setting,
 // UMR_EXTENDED_X87, selects both.
 #pragma once
 
@@ -37,6 +39,10 @@ class ArithmeticModeScope {
   ArithmeticModeScope(const ArithmeticModeScope&) = delete;
   ArithmeticModeScope& operator=(const ArithmeticModeScope&) = delete;
 
+  // x as a value to compute with in this mode (extended.h): the only way to
+  // compute with an Extended.
+  ExtendedInMode operator()(Extended x) const { return ExtendedInMode(x); }
+
  private:
   struct X87Environment {
     std::uint32_t words[7];  // the 28-byte protected-mode layout of fnstenv
@@ -51,14 +57,21 @@ std::uint16_t CurrentControlWord();
 
 inline void SetEngineArithmeticMode() {}
 
-// Nothing to hold. The empty constructor and destructor are user-provided
-// so that a scope variable does not count as unused.
+// Nothing to hold: the software backend computes in the engine's mode
+// whatever the processor's state. The scope still hands out the values to
+// compute with, so that the engine's code is the same on both backends.
+// (Constructor and destructor are user-provided so that a scope variable
+// never counts as unused.)
 class ArithmeticModeScope {
  public:
   ArithmeticModeScope() {}
   ~ArithmeticModeScope() {}
   ArithmeticModeScope(const ArithmeticModeScope&) = delete;
   ArithmeticModeScope& operator=(const ArithmeticModeScope&) = delete;
+
+  // x as a value to compute with in this mode (extended.h): the only way to
+  // compute with an Extended.
+  ExtendedInMode operator()(Extended x) const { return ExtendedInMode(x); }
 };
 
 // The mode the engine's arithmetic works in: always the engine's own.

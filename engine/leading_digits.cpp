@@ -35,7 +35,7 @@ LeadingDigits EighteenLeadingDigits(double v) {
   int e = EstimateDecimalExponent(BinaryExponent(magnitude_bits));
   for (;;) {
     // S < 2.03 * 10^18 < 2^63 even when the estimate is one too low.
-    auto s = static_cast<std::uint64_t>(ScaleByPowerOfTen(a, kDigits - e).RoundToInt64());
+    auto s = static_cast<std::uint64_t>(ScaleByPowerOfTen(mode, a, kDigits - e).RoundToInt64());
     if (s >= kPow10_18) {
       s = DivideByTenHalfEven(s);
       ++e;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "extended.h"
+#include "fpu_mode.h"
 
 namespace umr {
 
@@ -14,7 +14,8 @@ namespace umr {
 // reaches 2^64 on, A is kept in Extended and rounds exactly as it would have.
 class MantissaAccumulator {
  public:
-  void Push(unsigned digit) {
+  // Computes in the mode of the caller's scope.
+  void Push(const ArithmeticModeScope& mode, unsigned digit) {
     if (!rounded_) {
       std::uint64_t times_ten;
       if (!__builtin_mul_overflow(exact_, std::uint64_t{10}, &times_ten)) {
@@ -25,13 +26,13 @@ class MantissaAccumulator {
         }
         // A * 10 is still exact; only the addition rounds.
         rounded_ = true;
-        value_ = Extended::FromUint64(times_ten) + Extended::FromUint64(digit);
+        value_ = mode(Extended::FromUint64(times_ten)) + Extended::FromUint64(digit);
         return;
       }
       rounded_ = true;
       value_ = Extended::FromUint64(exact_);
     }
-    value_ = value_ * kTen + Extended::FromUint64(digit);
+    value_ = mode(value_) * kTen + Extended::FromUint64(digit);
   }
 
   // Not finite once A has overflowed the extended range.

@@ -47,8 +47,9 @@ std::optional<double> ParseNumber(std::string_view text);
 NumberText FormatNumber(double v);
 
 // x * 10^p in at most three rounded steps through the power-of-ten tables;
-// a negative p divides. Zero for p <= -5120. Contract: p < 5120.
-Extended ScaleByPowerOfTen(Extended x, int p);
+// a negative p divides. Zero for p <= -5120. Contract: p < 5120. Computes in
+// the caller's mode, which it needs to be given.
+ExtendedInMode ScaleByPowerOfTen(const ArithmeticModeScope& mode, Extended x, int p);
 
 // Whether the reader takes c as part of a number whatever the separator:
 // digits, signs, the exponent letters and the blank. Such a character as

@@ -33,9 +33,9 @@ class Reader {
     while (p_ != end_ && *p_ == kSpace) ++p_;
   }
   // Reads digits into the accumulator; returns how many there were.
-  std::int64_t ReadDigits(MantissaAccumulator& a) {
+  std::int64_t ReadDigits(const ArithmeticModeScope& mode, MantissaAccumulator& a) {
     const char* start = p_;
-    while (p_ != end_ && IsDigit(*p_)) a.Push(static_cast<unsigned>(*p_++ - '0'));
+    while (p_ != end_ && IsDigit(*p_)) a.Push(mode, static_cast<unsigned>(*p_++ - '0'));
     return p_ - start;
   }
   // The exponent digits, consumed only while the value is below the stop.
@@ -70,10 +70,10 @@ std::optional<double> ParseNumber(std::string_view text) {
   }
 
   MantissaAccumulator a;
-  const std::int64_t integer_digits = in.ReadDigits(a);
+  const std::int64_t integer_digits = in.ReadDigits(mode, a);
   std::int64_t fraction_digits = 0;
   const bool has_separator = in.Take(separator);
-  if (has_separator) fraction_digits = in.ReadDigits(a);
+  if (has_separator) fraction_digits = in.ReadDigits(mode, a);
   if (integer_digits == 0 && !has_separator) return std::nullopt;
 
   int exponent = 0;
@@ -94,11 +94,11 @@ std::optional<double> ParseNumber(std::string_view text) {
   // An overflow of the accumulator fails even when the scaling would then
   // bring every value down to zero.
   const Extended mantissa = a.Value();
-  if (!mantissa.IsFinite()) return std::nullopt;
+  if (!mode(mantissa).IsFinite()) return std::nullopt;
 
   if (fraction_digits > kFractionCountCap) fraction_digits = kFractionCountCap;
   const int p = exponent - static_cast<int>(fraction_digits);
-  Extended value = ScaleByPowerOfTen(mantissa, p);
+  ExtendedInMode value = ScaleByPowerOfTen(mode, mantissa, p);
   if (negative) value = -value;
   if (!value.IsFinite()) return std::nullopt;
 

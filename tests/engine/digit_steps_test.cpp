@@ -10,6 +10,7 @@
 #include <string>
 
 #include "extended.h"
+#include "fpu_mode.h"
 #include "leading_digits.h"
 #include "mantissa_accumulator.h"
 
@@ -18,19 +19,22 @@ namespace {
 
 TEST(DivideByTenHalfEven, EqualsTheExtendedQuotientRoundedToAnInteger) {
   std::mt19937_64 rng(10);
+  const ArithmeticModeScope mode;
   const Extended ten = Extended::FromUint64(10);
   for (int i = 0; i < 200'000; ++i) {
     // The range S can take before the division, with every last digit and
     // plenty of exact halves (last digit 5).
     std::uint64_t s = 1'000'000'000'000'000'000 + rng() % 1'100'000'000'000'000'000;
     if (i % 2 == 0) s = s - s % 10 + 5;
-    const auto want = static_cast<std::uint64_t>((Extended::FromUint64(s) / ten).RoundToInt64());
+    const auto want =
+        static_cast<std::uint64_t>((mode(Extended::FromUint64(s)) / ten).RoundToInt64());
     ASSERT_EQ(DivideByTenHalfEven(s), want) << s;
   }
 }
 
 TEST(MantissaAccumulator, EqualsDigitByDigitExtendedArithmetic) {
   std::mt19937_64 rng(64);
+  const ArithmeticModeScope mode;
   const Extended ten = Extended::FromUint64(10);
   for (int i = 0; i < 50'000; ++i) {
     // Long enough to cross 2^64 (20 digits) in every way, including the
@@ -42,8 +46,8 @@ TEST(MantissaAccumulator, EqualsDigitByDigitExtendedArithmetic) {
     Extended plain;
     for (const char c : digits) {
       const auto digit = static_cast<unsigned>(c - '0');
-      fast.Push(digit);
-      plain = plain * ten + Extended::FromUint64(digit);
+      fast.Push(mode, digit);
+      plain = mode(plain) * ten + Extended::FromUint64(digit);
       ASSERT_EQ(fast.Value().Significand(), plain.Significand()) << digits;
       ASSERT_EQ(fast.Value().SignExponent(), plain.SignExponent()) << digits;
     }

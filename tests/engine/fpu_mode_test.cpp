@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "conversion.h"
 #include "fpu_mode.h"
+#include "number_text.h"
 #include "test_support.h"
 
 namespace umr {
@@ -27,7 +29,8 @@ class ForeignControlWord {
 
 // Whatever mode the caller left behind (53-bit precision, rounding up or
 // toward zero, overflow unmasked so that it would trap), the engine computes
-// in its own and gives the caller's mode back.
+// in its own and gives the caller's mode back: Rechne, and reading and
+// writing called on their own.
 TEST(ArithmeticMode, HoldsWhateverTheProcessHasSet) {
   test::SeparatorScope full_stop('.');
   const std::uint16_t foreign_words[] = {
@@ -45,6 +48,13 @@ TEST(ArithmeticMode, HoldsWhateverTheProcessHasSet) {
     EXPECT_EQ(Rechne("100", 8, count).View(), "127.226463104326") << std::hex << word;
     EXPECT_TRUE(Rechne("1e4999", 0, count).Empty());  // overflow, never a trap
     EXPECT_TRUE(Rechne("1e308", 12, count).Empty());
+    // A tie between two doubles after the extended quotient, and 18 digits
+    // whose 16th decides: both move with the precision or the rounding.
+    const std::optional<double> read = ParseNumber("86.44241360985");
+    ASSERT_TRUE(read) << std::hex << word;
+    EXPECT_EQ(test::ToBits(*read), 0x40559C50812C671Cu) << std::hex << word;
+    EXPECT_EQ(FormatNumber(test::FromBits(0xC0715C9DD19BA8CD)).View(), "-277.788529975934")
+        << std::hex << word;
     EXPECT_EQ(CurrentControlWord(), word);
     // The caller's own x87 work goes on without a trap from the engine's flags.
     volatile long double x = 1.0L;
