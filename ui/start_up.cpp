@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QStyleFactory>
-#include <QTimer>
 
 #include "UmrUnit.h"
 #include "accessibility.h"
@@ -10,6 +9,7 @@
 #include "fpu_mode.h"
 #include "gnome_formats.h"
 #include "number_text.h"
+#include "qt_texts.h"
 #include "ui_fonts.h"
 
 namespace umr::ui {
@@ -30,6 +30,11 @@ int RunUmrechnungsprogramm(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(UMR_DESKTOP_FILE_NAME));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   app.EndOnTerminationSignals();
+  InstallGermanQtTexts();
+  // Set before the window is made, so that it maps with its icon. It is
+  // MAINICON's 32-pixel picture as PNG, which QtGui reads itself: no image
+  // plugin is loaded for it.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
   LoadUiFonts();
   InstallAccessibility();
 
@@ -39,9 +44,6 @@ int RunUmrechnungsprogramm(int argc, char** argv) {
 
   TUmrForm form;  // UmrForm, the main window
   form.show();
-  // Reading the icon loads an image plugin: done once the window is up, so
-  // that it does not delay the window's first appearance.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.ico"))); });
   return QApplication::exec();
 }
 
