@@ -54,7 +54,7 @@ UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-d
 # qemu's user-mode emulator to run what it builds (GoogleTest is built for
 # ARM64 from libgtest-dev's sources).
 UMR_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
-UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils)
+UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils dbus)
 UMR_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 
 umr_jobs() { nproc 2>/dev/null || echo 2; }
