@@ -1,7 +1,8 @@
 # `cpack -G DEB` in the build folder makes a Debian package. Its library
 # dependencies are computed by dpkg-shlibdeps from the programs themselves;
-# only the toolkit's platform plugins, which are loaded at run time and so
-# invisible to it, are named by hand.
+# only what is loaded at run time and so invisible to it is named by hand:
+# the toolkit's platform plugins, and GIO (libglib2.0-0), loaded when GNOME's
+# formats setting is first asked for.
 set(CPACK_PACKAGE_NAME "umrechnungsprogramm")
 set(CPACK_PACKAGE_VENDOR "Das Umrechnungsprogramm-Team")
 set(CPACK_PACKAGE_CONTACT "Das Umrechnungsprogramm-Team <team@umrechnungsprogramm.example.org>")
@@ -15,6 +16,6 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libglib2.0-0")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
