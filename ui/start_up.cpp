@@ -10,6 +10,7 @@
 #include "fpu_mode.h"
 #include "gnome_formats.h"
 #include "number_text.h"
+#include "picture.h"
 #include "user_decimal_symbol.h"
 #include "qt_texts.h"
 #include "ui_fonts.h"
@@ -51,7 +52,8 @@ int RunUmrechnungsprogramm(int argc, char** argv) {
   // Set before the window is made, so that it maps with its icon. It is
   // MAINICON's 32-pixel picture as PNG, which QtGui reads itself: no image
   // plugin is loaded for it.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
+  QApplication::setWindowIcon(
+      QIcon(QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/icons/mainicon.png")))));
   LoadUiFonts();
   InstallAccessibility();
 
