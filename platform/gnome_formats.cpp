@@ -31,7 +31,7 @@ void IgnoreChange(GSettings*, gchar*, gpointer) {}
 
 // GIO is loaded when the setting is first asked for, not linked: a program
 // that does not ask (the window until its first conversion) maps neither
-// GIO nor GObject nor their libraries, about 1.1 MiB resident, and does
+// GIO nor GObject nor their libraries, about 1.3 MiB resident, and does
 // not spend its start relocating them.
 struct Gio {
   decltype(&g_settings_schema_source_get_default) schema_source_get_default;
