@@ -1,7 +1,7 @@
 // The program started as it starts: RunUmrechnungsprogramm runs until the
 // main window closes. A watcher installed when the application is created
-// looks at the window the moment it is first shown (the moment the window
-// system maps it), then closes it.
+// looks at the window the moment it is first shown (just before its native
+// window is mapped), then closes it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -79,7 +79,8 @@ TEST_F(StartUp, IconIsThereWhenTheWindowIsFirstShown) {
   EXPECT_TRUE(g_first_show.window_icon_sizes.contains(QSize(32, 32)))
       << g_first_show.window_icon_sizes.size() << " sizes";
   // The picture is MAINICON's, pixel for pixel.
-  const QImage mainicon = QImage(QStringLiteral(UMR_MAINICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+  const QImage mainicon =
+      QImage(QStringLiteral(UMR_MAINICON_FILE)).convertToFormat(QImage::Format_ARGB32);
   ASSERT_FALSE(mainicon.isNull());
   EXPECT_EQ(g_first_show.window_icon.convertToFormat(QImage::Format_ARGB32), mainicon);
 }
