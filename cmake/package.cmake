@@ -1,10 +1,12 @@
 # `cpack -G DEB` in the build folder makes a Debian package. Its library
-# dependencies are computed by dpkg-shlibdeps from the programs themselves.
-# The toolkit's platform plugins are loaded at run time and so invisible to
-# it: the X11 one (libqxcb.so), which the window uses wherever an X server
-# is reachable, XWayland included, ships in libqt6gui6 on Debian 12, which
-# the window's own link to libQt6Gui already requires. The Wayland plugin
-# (qt6-wayland) serves only sessions without any X server: suggested.
+# dependencies are computed by dpkg-shlibdeps from the programs themselves;
+# only what is loaded at run time and so invisible to it is named by hand.
+# GIO (libglib2.0-0) is loaded when GNOME's formats setting is first asked
+# for. The toolkit's platform plugins: the X11 one (libqxcb.so), which the
+# window uses wherever an X server is reachable, XWayland included, ships in
+# libqt6gui6 on Debian 12, which the window's own link to libQt6Gui already
+# requires. The Wayland plugin (qt6-wayland) serves only sessions without any
+# X server: suggested.
 set(CPACK_PACKAGE_NAME "umrechnungsprogramm")
 set(CPACK_PACKAGE_VENDOR "Das Umrechnungsprogramm-Team")
 set(CPACK_PACKAGE_CONTACT "Das Umrechnungsprogramm-Team <team@umrechnungsprogramm.example.org>")
@@ -18,6 +20,7 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libglib2.0-0")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -64,4 +64,10 @@ void SetDecimalSeparator(char separator);
 // locale gives none that is one Windows-1252 character.
 void RefreshNumberSettings();
 
+// The same, but read when reading or writing a number (or DecimalSeparator)
+// first needs the separator, from the settings as they are then. A start
+// that converts nothing then never consults them (a desktop's formats
+// setting costs a D-Bus connection).
+void RefreshNumberSettingsOnFirstUse();
+
 }  // namespace umr

@@ -1,5 +1,6 @@
 #include "gnome_formats.h"
 
+#include <dlfcn.h>
 #include <gio/gio.h>
 #include <sys/stat.h>
 
@@ -28,28 +29,77 @@ bool HaveSessionBus() {
 void Quiet(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 void IgnoreChange(GSettings*, gchar*, gpointer) {}
 
+// GIO is loaded when the setting is first asked for, not linked: a program
+// that does not ask (the window until its first conversion) maps neither
+// GIO nor GObject nor their libraries, about 1.3 MiB resident, and does
+// not spend its start relocating them.
+struct Gio {
+  decltype(&g_settings_schema_source_get_default) schema_source_get_default;
+  decltype(&g_settings_schema_source_lookup) schema_source_lookup;
+  decltype(&g_settings_schema_has_key) schema_has_key;
+  decltype(&g_settings_schema_unref) schema_unref;
+  decltype(&g_settings_new_full) settings_new_full;
+  decltype(&g_settings_get_string) settings_get_string;
+  decltype(&g_signal_connect_data) signal_connect_data;
+  decltype(&g_log_set_handler) log_set_handler;
+  decltype(&g_log_remove_handler) log_remove_handler;
+  decltype(&g_free) free;
+};
+
+template <typename Function>
+bool Resolve(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// nullptr where GIO cannot be loaded. Never unloaded: GObject's types
+// cannot be.
+const Gio* LoadGio() {
+  static const Gio* gio = []() -> const Gio* {
+    void* library = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static Gio table;
+    const bool complete =
+        Resolve(library, "g_settings_schema_source_get_default", table.schema_source_get_default) &&
+        Resolve(library, "g_settings_schema_source_lookup", table.schema_source_lookup) &&
+        Resolve(library, "g_settings_schema_has_key", table.schema_has_key) &&
+        Resolve(library, "g_settings_schema_unref", table.schema_unref) &&
+        Resolve(library, "g_settings_new_full", table.settings_new_full) &&
+        Resolve(library, "g_settings_get_string", table.settings_get_string) &&
+        Resolve(library, "g_signal_connect_data", table.signal_connect_data) &&
+        Resolve(library, "g_log_set_handler", table.log_set_handler) &&
+        Resolve(library, "g_log_remove_handler", table.log_remove_handler) &&
+        Resolve(library, "g_free", table.free);
+    return complete ? &table : nullptr;
+  }();
+  return gio;
+}
+
 // The settings object, made once; nullptr where the schema is missing.
 GSettings* Settings() {
   static GSettings* settings = [] () -> GSettings* {
     if (!HaveSessionBus()) return nullptr;
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    const Gio* gio = LoadGio();
+    if (gio == nullptr) return nullptr;
+    GSettingsSchemaSource* source = gio->schema_source_get_default();
     if (source == nullptr) return nullptr;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, kSchema, TRUE);
+    GSettingsSchema* schema = gio->schema_source_lookup(source, kSchema, TRUE);
     if (schema == nullptr) return nullptr;
     GSettings* made = nullptr;
-    if (g_settings_schema_has_key(schema, kKey)) {
+    if (gio->schema_has_key(schema, kKey)) {
       // A machine without the dconf back-end gets GIO's memory back-end,
       // which announces itself on standard error; that is no news here.
-      const guint handler = g_log_set_handler(
+      const guint handler = gio->log_set_handler(
           "GLib-GIO", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_WARNING),
           Quiet, nullptr);
-      made = g_settings_new_full(schema, nullptr, nullptr);
-      g_log_remove_handler("GLib-GIO", handler);
+      made = gio->settings_new_full(schema, nullptr, nullptr);
+      gio->log_remove_handler("GLib-GIO", handler);
       // Only a watched GSettings follows changes made by other programs;
       // without a handler a later read could return a stale value.
-      g_signal_connect(made, "changed", G_CALLBACK(IgnoreChange), nullptr);
+      gio->signal_connect_data(made, "changed", G_CALLBACK(IgnoreChange), nullptr, nullptr,
+                               static_cast<GConnectFlags>(0));
     }
-    g_settings_schema_unref(schema);
+    gio->schema_unref(schema);
     return made;
   }();
   return settings;
@@ -66,9 +116,10 @@ void OnChanged(GSettings*, gchar*, gpointer user_data) {
 std::string GnomeFormatsLocale() {
   GSettings* settings = Settings();
   if (settings == nullptr) return "";
-  gchar* value = g_settings_get_string(settings, kKey);
+  const Gio* gio = LoadGio();
+  gchar* value = gio->settings_get_string(settings, kKey);
   std::string locale = value != nullptr ? value : "";
-  g_free(value);
+  gio->free(value);
   return locale;
 }
 
@@ -79,9 +130,11 @@ bool WatchGnomeFormats(std::function<void()> on_change) {
   if (settings == nullptr) return false;
   // Lives as long as the process: the watch is never taken back.
   auto* callback = new std::function<void()>(std::move(on_change));
-  g_signal_connect(settings, "changed::region", G_CALLBACK(OnChanged), callback);
+  const Gio* gio = LoadGio();
+  gio->signal_connect_data(settings, "changed::region", G_CALLBACK(OnChanged), callback, nullptr,
+                           static_cast<GConnectFlags>(0));
   // GSettings reports changes only of keys that were read once.
-  g_free(g_settings_get_string(settings, kKey));
+  gio->free(gio->settings_get_string(settings, kKey));
   return true;
 }
 

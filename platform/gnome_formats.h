@@ -1,5 +1,6 @@
 // GNOME's "Formats" setting (the key "region" of the schema
-// org.gnome.system.locale), read and watched through GLib's GIO. Without the
+// org.gnome.system.locale), read and watched through GLib's GIO, which is
+// loaded when the setting is first asked for. Without the
 // schema, or without a D-Bus session to reach the settings daemon, all of
 // this does nothing, quietly and at no cost.
 #pragma once

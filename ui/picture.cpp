@@ -2,11 +2,19 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QImageReader>
 
 namespace umr::ui {
 
+QImage ReadBuiltInImage(const QString& path) {
+  const QByteArray format = path.section(QLatin1Char('.'), -1).toLower().toLatin1();
+  QImageReader reader(path, format);
+  reader.setAutoDetectImageFormat(false);  // the suffix's format, built in
+  return reader.read();
+}
+
 QPixmap LoadTransparentPicture(const QString& resource_path) {
-  QImage image(resource_path);
+  QImage image = ReadBuiltInImage(resource_path);
   if (image.isNull()) return {};
   image = image.convertToFormat(QImage::Format_ARGB32);
   const QRgb transparent = image.pixel(0, image.height() - 1);

@@ -3,11 +3,16 @@
 // the picture is drawn, so the button face of any colour scheme shows there.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
 namespace umr::ui {
 
 QPixmap LoadTransparentPicture(const QString& resource_path);
+
+// Reads a BMP or PNG file with QtGui's own decoder. QImage(path) would first
+// load every image plugin (and libjpeg) to ask whether it reads the file.
+QImage ReadBuiltInImage(const QString& path);
 
 }  // namespace umr::ui

@@ -33,27 +33,30 @@ ensure_packages() {
 
 # What building the programs needs: the compiler, CLI11 for umrechnen, Qt 6
 # Widgets for the window (its private headers for the desktop's message-box
-# font, xcb for a window state Qt does not set), and Wine's bitmap "MS Sans Serif" with fontTools to
+# font, xcb for a window state Qt does not set, Qt's German texts to embed),
+# and Wine's bitmap "MS Sans Serif" with fontTools to
 # prepare it (without them the window falls back to a scalable font).
 UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-base-private-dev
+                    qt6-translations-l10n
                     libxcb1-dev libglib2.0-dev fonts-wine python3-fonttools fonts-dejavu-core)
 # What the tests need on top: GoogleTest, the locales they switch between,
 # clang with libFuzzer for the fuzz run, a private X server with a window
-# manager and its tools for the window tests, a headless weston with
-# XWayland and Qt's Wayland plugin for the Wayland tests (screenshots
-# compared with ImageMagick), a private D-Bus session with dconf for
-# GNOME's formats setting, and the desktop's validators and dpkg-dev for
-# the packaging tests.
+# manager and its tools for the window tests, screenshots and OCR with
+# German to read what the screen shows, a headless weston with XWayland and
+# Qt's Wayland plugin for the Wayland tests, a private D-Bus session with
+# dconf for GNOME's formats setting, and the desktop's validators and
+# dpkg-dev for the packaging tests.
 UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev
-                   xvfb openbox xdotool x11-utils xclip dbus libglib2.0-bin dconf-service
+                   xvfb openbox xdotool x11-utils xclip imagemagick tesseract-ocr tesseract-ocr-deu
+                   dbus libglib2.0-bin dconf-service
                    dconf-gsettings-backend gsettings-desktop-schemas
                    desktop-file-utils appstream dpkg-dev man-db at-spi2-core python3-pyatspi
-                   weston xwayland qt6-wayland imagemagick)
+                   weston xwayland qt6-wayland)
 # The second processor of the tests: Debian's ARM64 cross compiler and
 # qemu's user-mode emulator to run what it builds (GoogleTest is built for
 # ARM64 from libgtest-dev's sources).
 UMR_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
-UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils)
+UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils dbus)
 UMR_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 
 umr_jobs() { nproc 2>/dev/null || echo 2; }

@@ -111,5 +111,26 @@ TEST(RefreshNumberSettings, TakesTheSeparatorFromTheLocaleAndFallsBackToTheFullS
   EXPECT_EQ(std::string(setlocale(LC_NUMERIC, nullptr)), "C");
 }
 
+// The settings are read when reading or writing a number first needs the
+// separator, as they are then; a separator set explicitly stands.
+TEST(RefreshNumberSettings, OnFirstUseReadsTheSettingsWhenANumberFirstNeedsThem) {
+  if (!LocaleAvailable("de_DE.UTF-8")) GTEST_SKIP() << "needs the locales-all package";
+  test::SeparatorScope keep('.');
+  {
+    LocaleEnvironment english(nullptr, "en_GB.UTF-8", nullptr);
+    RefreshNumberSettingsOnFirstUse();
+  }
+  LocaleEnvironment german(nullptr, "de_DE.UTF-8", nullptr);
+  EXPECT_EQ(ParseNumber("37,5"), 37.5);
+  EXPECT_EQ(FormatNumber(37.5).View(), "37,5");
+  {
+    LocaleEnvironment swiss(nullptr, "de_CH.UTF-8", nullptr);
+    EXPECT_EQ(DecimalSeparator(), ',');  // read once; the next refresh reads again
+  }
+  RefreshNumberSettingsOnFirstUse();
+  SetDecimalSeparator('#');
+  EXPECT_EQ(DecimalSeparator(), '#');
+}
+
 }  // namespace
 }  // namespace umr

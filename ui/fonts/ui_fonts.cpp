@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #ifdef UMR_HAVE_CLASSIC_FONT
@@ -55,6 +55,31 @@ int ScaledPixels(int pixels, double scale) {
   return static_cast<int>(std::lround(std::clamp(pixels * scale, 1.0, kMaxPixelSize)));
 }
 
+struct Strike {
+  bool bold;
+  int pixels;
+};
+
+// The names scripts/prepare_font.py writes, one strike per file:
+// ms_sans_serif_PIXELS.ttf and ms_sans_serif_bold_PIXELS.ttf. Read by hand:
+// a regular expression would load PCRE2 (0.4 MiB) for this alone.
+std::optional<Strike> StrikeOfFile(QStringView name) {
+  const QStringView prefix = u"ms_sans_serif_";
+  const QStringView bold = u"bold_";
+  const QStringView suffix = u".ttf";
+  if (!name.startsWith(prefix) || !name.endsWith(suffix)) return std::nullopt;
+  QStringView rest = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+  const bool is_bold = rest.startsWith(bold);
+  if (is_bold) rest = rest.mid(bold.size());
+  if (rest.isEmpty() || rest.size() > 4) return std::nullopt;
+  int pixels = 0;
+  for (const QChar c : rest) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    pixels = pixels * 10 + (c.unicode() - u'0');
+  }
+  return Strike{is_bold, pixels};
+}
+
 bool HaveStrike(int pixels) {
   const LoadedStrikes& state = State();
   return state.regular.count(pixels) != 0 && state.bold.count(pixels) != 0;
@@ -71,18 +96,14 @@ void LoadUiFonts() {
 #ifdef UMR_HAVE_CLASSIC_FONT
   InitClassicFontResource();
 #endif
-  // The names scripts/prepare_font.py writes, one strike per file.
-  static const QRegularExpression kFileName(
-      QStringLiteral("^ms_sans_serif_(bold_)?([0-9]+)\\.ttf$"));
   const QDir dir(QStringLiteral(":/fonts"));
   const QString family = QString::fromLatin1(kClassicFontFamily);
   for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-    const QRegularExpressionMatch match = kFileName.match(name);
-    if (!match.hasMatch()) continue;
+    const std::optional<Strike> strike = StrikeOfFile(name);
+    if (!strike) continue;
     const int id = QFontDatabase::addApplicationFont(dir.filePath(name));
     if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) continue;
-    const int pixels = match.captured(2).toInt();
-    (match.captured(1).isEmpty() ? state.regular : state.bold).insert(pixels);
+    (strike->bold ? state.bold : state.regular).insert(strike->pixels);
   }
 }
 

@@ -1,0 +1,65 @@
+#include "start_up.h"
+
+#include <QIcon>
+#include <QStyleFactory>
+#include <string>
+
+#include "UmrUnit.h"
+#include "accessibility.h"
+#include "application.h"
+#include "fpu_mode.h"
+#include "gnome_formats.h"
+#include "number_text.h"
+#include "picture.h"
+#include "user_decimal_symbol.h"
+#include "qt_texts.h"
+#include "ui_fonts.h"
+
+namespace umr::ui {
+namespace {
+
+// The desktop's formats setting for the engine. It is first asked for when
+// a number is first read or written; only then GIO sets up its settings
+// machinery and D-Bus connection (about 2 MiB), and from then on a change
+// of the setting is followed: the separator is read anew first, the field
+// texts stay as they are.
+std::string FormatsSettingFollowed() {
+  static const bool watching =
+      umr::platform::WatchGnomeFormats([] { umr::RefreshNumberSettings(); });
+  static_cast<void>(watching);
+  return umr::platform::GnomeFormatsLocale();
+}
+
+}  // namespace
+
+int RunUmrechnungsprogramm(int argc, char** argv) {
+  umr::SetEngineArithmeticMode();
+  umr::SetFormatsSettingSource(&FormatsSettingFollowed);
+  umr::RefreshNumberSettingsOnFirstUse();
+
+  // Only the program's name reaches Qt: the program reads no command line,
+  // not even the toolkit's own options.
+  char program_name[] = "umrechnungsprogramm";
+  char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : program_name, nullptr};
+  int qt_argc = 1;
+  UmrApplication app(qt_argc, qt_argv);
+  QApplication::setApplicationName(QStringLiteral("Umrechnungsprogramm"));
+  // Docks and task switchers find the menu entry, and so name and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(UMR_DESKTOP_FILE_NAME));
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  app.EndOnTerminationSignals();
+  InstallGermanQtTexts();
+  // Set before the window is made, so that it maps with its icon. It is
+  // MAINICON's 32-pixel picture as PNG, which QtGui reads itself: no image
+  // plugin is loaded for it.
+  QApplication::setWindowIcon(
+      QIcon(QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/icons/mainicon.png")))));
+  LoadUiFonts();
+  InstallAccessibility();
+
+  TUmrForm form;  // UmrForm, the main window
+  form.show();
+  return QApplication::exec();
+}
+
+}  // namespace umr::ui
