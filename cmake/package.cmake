@@ -6,10 +6,11 @@ set(CPACK_PACKAGE_NAME "umrechnungsprogramm")
 set(CPACK_PACKAGE_VENDOR "Das Umrechnungsprogramm-Team")
 set(CPACK_PACKAGE_CONTACT "Das Umrechnungsprogramm-Team <team@umrechnungsprogramm.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rechnet Einheiten und Schweizer Franken um, auf die letzte Ziffer genau")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Ein kleines Fenster mit acht Paaren: Meter und Inches, Kilometer und Meilen, "
-    "Celsius und Fahrenheit oder Kelvin, Franken gegen Euro, Dollar, DM und Lire. "
-    "Dazu das Kommandozeilenprogramm umrechnen.")
+# Debian wants the lines of the long description within 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Ein kleines Fenster mit acht Paaren: Meter und Inches, Kilometer und"
+  "Meilen, Celsius und Fahrenheit oder Kelvin, Franken gegen Euro, Dollar,"
+  "DM und Lire. Dazu das Kommandozeilenprogramm umrechnen.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
