@@ -18,4 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
+# The same commit gives the same package: file times from SOURCE_DATE_EPOCH
+# (set by the file below when cpack is run without it), owner root.
+set(CPACK_UMR_SOURCE_DATE_EPOCH "${UMR_SOURCE_DATE_EPOCH}")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/package_time.cmake")
 include(CPack)
