@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder makes a Debian package. Its library
 # dependencies are computed by dpkg-shlibdeps from the programs themselves;
 # only the toolkit's platform plugins, which are loaded at run time and so

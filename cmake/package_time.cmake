@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack before it packs: without SOURCE_DATE_EPOCH in the
 # environment, the Debian generator would stamp every file with the current
 # time. The instant of configuring (the last commit) takes its place.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of the same commit, in whatever folders, give the same bytes.
 #
 # Every time stamp comes from one instant: SOURCE_DATE_EPOCH when the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constants of the sixteen formulas as the extended values nearest to
 // them (64-bit significand, ties to even). The rates are deliberately not
 // doubles: a double read from the text and a rate held in extended do not

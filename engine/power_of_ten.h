@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three power-of-ten tables of ScaleByPowerOfTen. Every entry is the
 // extended value nearest to the exact power (ties to even): 10^0 to 10^27
 // are exact (5^27 < 2^64), the later ones are rounded.

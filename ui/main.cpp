@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program. Start-up order: the arithmetic mode and the decimal
 // separator first, then the application, then the main window, shown and
 // focused, then the event loop. Every ordinary end returns 0.

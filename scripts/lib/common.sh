@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts: the repository root, the time stamp of builds,
 # root rights for apt, and installing Debian packages only when they are
 # missing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Non-negative integers of any size, just enough arithmetic to check that
 // table entries are the correctly rounded extended values of exact numbers.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power-of-ten tables and the formula constants must be the extended
 // values nearest to the exact numbers; checked here in exact integer
 // arithmetic, independent of any floating-point unit.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash_completion_test.sh COMPLETION: the completion offers the options and
 # the words that name a pair, and nothing after the pair.
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_and_package.sh BUILD SCRATCH APP_ID
 # Installs the build with DESTDIR into a scratch tree and checks that every
 # file a desktop needs is there; then makes the Debian package with cpack,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # same_package.sh BUILD_A BUILD_B SCRATCH
 # Makes the Debian package from two build folders of the same source and
 # checks that the two .deb files are byte for byte the same. When they are

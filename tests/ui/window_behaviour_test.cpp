@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window behaves: start state, pair selection, conversions and the
 // error path, the tab cycle, arrow keys, access keys, keys that do nothing,
 // closing, and failures escaping a handler.
