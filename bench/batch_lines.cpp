@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the input for timing `umrechnen --batch`: LINES lines of
 // "CODE<TAB>TEXT", the corpus's texts and codes in turn, to standard output.
 // The same corpus as engine_bench, so the two measurements read alike.

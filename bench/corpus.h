@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed set of number texts every benchmark runs over, and the code each
 // text is converted with. Built in code from a fixed seed with an own PRNG
 // and own range mapping (the std distributions differ between standard

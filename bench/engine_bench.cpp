@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of Rechne against the standard library's own text-to-double and
 // double-to-text conversions, each over the same fixed corpus. After the
 // benchmarks it prints Rechne's time relative to each of the two, with the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup_probe [--settle-ms N] [--timeout-ms N] [--] PROGRAM [ARGS...]
 //
 // Starts PROGRAM on the X server in $DISPLAY and prints one line

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch mode: lines CODE<TAB>TEXT in, one result line out for each.
 #pragma once
 

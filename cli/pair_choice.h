@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which formula the leading words of a conversion name: a pair's number or
 // caption (left to right, --back reverses), one unit word (the unit of the
 // values), or two unit words, optionally with "in" or "nach" between them

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pairs as rows of aligned columns: number, caption, left unit, right
 // unit. --list prints all of them; a PAIR that names no single pair lists
 // the candidates in the same form.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text between the terminal (the character set of the LC_CTYPE locale) and
 // the engine (Windows-1252). Everything crosses through UTF-8, so a
 // character Windows-1252 lacks never reads as part of a number; messages

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // User texts as the program shows them on standard error: short, and with
 // no control character that a terminal would act on.
 #pragma once

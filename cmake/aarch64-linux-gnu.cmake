@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit ARM Linux with Debian's cross compiler
 # (g++-aarch64-linux-gnu), running the programs under qemu-user
 # (qemu-aarch64 with the cross sysroot for its libraries), so that ctest and

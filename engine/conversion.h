@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight conversion pairs of the window and the sixteen formulas behind
 // them, and Rechne, which turns the text of one field into the text for the
 // other one or into the one error message.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where texts cross between UTF-8 (command line, toolkit) and
 // the engine's Windows-1252 bytes.
 //

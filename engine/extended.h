@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended: the 80-bit extended floating-point format (sign, 15-bit exponent
 // with bias 16383, 64-bit significand with an explicit leading bit),
 // rounding every operation to nearest, ties to even.

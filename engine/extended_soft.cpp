@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rare cases of SoftExtended: zeros, infinities, NaNs, denormal
 // operands, results outside the normal range, conversions of such values,
 // and the comparisons. Each follows what the x87 unit does with its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SoftExtended: the 80-bit extended format in integer arithmetic, for
 // processors without an x87 unit. It computes every operation bit for bit as
 // the x87 does in the engine's mode (64-bit precision, round to nearest with

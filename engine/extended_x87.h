@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // X87Extended: Extended on the x87 unit, whose `long double` is exactly the
 // 80-bit format (sign, 15-bit exponent with bias 16383, 64-bit significand
 // with an explicit leading bit). Each operation is one x87 instruction,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic mode every engine computation needs from the x87 unit:
 // 64-bit significand precision, round to nearest (ties to even), every
 // exception masked so that an overflow yields an infinity that the engine

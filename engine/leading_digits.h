@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first half of writing a number: its 18 leading decimal digits S and
 // decimal exponent E, with |v| ~ 0.d1d2...d18 * 10^E and 10^17 <= S < 10^18.
 #pragma once

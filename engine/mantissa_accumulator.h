@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mantissa accumulator of reading: A := round(round(A * 10) + digit),
 // one digit at a time, in Extended.
 #pragma once

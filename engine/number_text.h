@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one text form of numbers: reading (ParseNumber), writing (FormatNumber),
 // the shared decimal scaling, and the process-wide decimal separator.
 //

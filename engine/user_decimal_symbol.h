@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the user's decimal symbol comes from on this platform: the locale for
 // numbers (LC_ALL, else the desktop's formats setting where a source for it
 // is installed, else LC_NUMERIC, else LANG, the first one set and not empty),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GNOME's "Formats" setting (the key "region" of the schema
 // org.gnome.system.locale), read and watched through GLib's GIO, which is
 // loaded when the setting is first asked for. Without the

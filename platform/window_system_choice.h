@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of Qt's window-system plugins the window program runs on. Wayland
 // lets no client place its own windows or keep a box off the taskbar, so
 // the program prefers an X server where one is reachable (XWayland in a

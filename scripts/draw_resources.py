@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the button bitmaps and the application icon into resources/.
 
 Each picture is kept below as pixel art (one character per pixel) so it can

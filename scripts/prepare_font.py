@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Split Wine's bitmap "MS Sans Serif" into one file per strike, plus bold.
 
 Usage: prepare_font.py SOURCE.ttf OUTDIR [--strikes 13,16,20]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TUmrForm: the converter's one window, built in code from the fixed layout.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the one place where a failure that escapes an
 // event handler is caught. It is shown in a box of the toolkit titled with
 // the program's name, and the program goes on with the next event.

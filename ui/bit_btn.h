@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TBitBtn: a push button with a picture and a caption, in the tab order.
 // The caption's "&" marks its access key, drawn underlined; the access key
 // presses the button at once, within its key event, as every other way of

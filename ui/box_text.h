@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a message box, measured and drawn by the same rules: word
 // wrapping at a given width (a word wider than that keeps its own width),
 // a CR LF pair starting a new line, tabs to stops every eight average

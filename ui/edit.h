@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TEdit: a single-line text field. MaxLength limits only what the user types
 // or pastes; a text the program writes is shown whole, however long.
 // Its height follows its font: line height plus eight thin borders.

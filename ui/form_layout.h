@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's fixed layout: every control's kind, place, size, text,
 // font, picture and tab position, in pixels at 96 pixels per inch relative to
 // the client area. Label and edit sizes are what their texts and fonts make

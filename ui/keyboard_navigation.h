@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keyboard: the tab cycle, arrow keys through the radio items in
 // item order and through the controls elsewhere, Enter on the focused
 // buttons, and the access letters typed outside the edit fields.

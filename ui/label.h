@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TLabel: an opaque static text without a window of its own. It always has
 // the size of its text as drawn in its font, and keeps its left edge when the
 // text changes, so it grows and shrinks to the right.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog behind ShowMessageBox: the kind's title and icon, the text,
 // and one OK button that is both the default and the cancel button.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of a message box, derived from the box font's metrics: all
 // spacing is in units of the font (a horizontal unit is a quarter of the
 // average character width, a vertical one an eighth of the character

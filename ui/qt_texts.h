@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in German: the words Qt itself puts on screen (an edit
 // field's context menu, standard buttons), always German like the rest of
 // the window, whatever the user's language. The translation is Qt's own

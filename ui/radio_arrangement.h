@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a radio group puts its items: in columns, filled column by column
 // (the first column top to bottom, then the next), in equal cells.
 #pragma once

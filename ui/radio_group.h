@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TRadioGroup: a frame of mutually exclusive radio items in columns, without
 // a caption. ItemIndex is the selected item (-1: none); setting it from the
 // program selects quietly, as building the window must.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSpeedButton: a push button showing only a picture. It never takes the
 // keyboard focus and always shows its raised frame; held down, it shows the
 // pushed frame and moves the picture one pixel right and down.

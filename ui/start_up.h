@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's start-up and run, in this order: the arithmetic
 // mode and the decimal separator, then the application, then the main
 // window, shown and focused, then the event loop. The program's main() is

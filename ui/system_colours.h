@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic system colour roles the window draws with, taken from the
 // desktop's palette so that the window follows the user's colour scheme.
 // This is the one place that maps them onto Qt's palette roles.

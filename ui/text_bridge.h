@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's edge to the engine: the engine's texts are Windows-1252
 // bytes, the toolkit's are Unicode. Every crossing goes through here (and
 // through the engine's Cp1252Text underneath).

@@ -1,8 +1,18 @@
-# Shared by the scripts: the repository root, root rights for apt, and
-# installing Debian packages only when they are missing.
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the scripts: the repository root, the time stamp of builds,
+# root rights for apt, and installing Debian packages only when they are
+# missing.
 
 UMR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 export UMR_ROOT
+
+# Builds take every time stamp from the last commit, so that the same
+# commit gives the same bytes wherever and whenever it is built.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH="$(git -C "$UMR_ROOT" log -1 --format=%ct 2>/dev/null || true)"
+  if [ -n "$SOURCE_DATE_EPOCH" ]; then export SOURCE_DATE_EPOCH; else unset SOURCE_DATE_EPOCH; fi
+fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -44,14 +54,14 @@ UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-base
 # manager and its tools for the window tests, screenshots and OCR with
 # German to read what the screen shows, a headless weston with XWayland and
 # Qt's Wayland plugin for the Wayland tests, a private D-Bus session with
-# dconf for GNOME's formats setting, and the desktop's validators and
-# dpkg-dev for the packaging tests.
+# dconf for GNOME's formats setting, and for the packaging tests the
+# desktop's validators, dpkg-dev, lintian and reuse.
 UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev
                    xvfb openbox xdotool x11-utils xclip imagemagick tesseract-ocr tesseract-ocr-deu
                    dbus libglib2.0-bin dconf-service
                    dconf-gsettings-backend gsettings-desktop-schemas
-                   desktop-file-utils appstream dpkg-dev man-db at-spi2-core python3-pyatspi
-                   weston xwayland qt6-wayland)
+                   desktop-file-utils appstream dpkg-dev lintian reuse man-db at-spi2-core
+                   python3-pyatspi weston xwayland qt6-wayland)
 # The second processor of the tests: Debian's ARM64 cross compiler and
 # qemu's user-mode emulator to run what it builds (GoogleTest is built for
 # ARM64 from libgtest-dev's sources).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X server with a window manager, for screenshots and tests:
 # start_x_server sets DISPLAY and arranges for both to stop when the
 # calling shell exits.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --batch: lines CODE<TAB>TEXT in, exactly one result line out for each.
 
 #include <gtest/gtest.h>

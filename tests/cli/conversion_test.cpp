@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One conversion from the command line: which pair, which direction, which
 // value, and what the user sees.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input that no one types on purpose: very long texts, control characters,
 // bytes that are no text. Messages stay short and show controls visibly, and
 // memory stays in proportion to the longest line.

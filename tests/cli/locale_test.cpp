@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the decimal separator comes from, and how texts cross between a
 // terminal's character set and the engine.
 

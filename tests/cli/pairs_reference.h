@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight pairs as the window shows them (UTF-8), with one value each way
 // whose result follows from the formula by hand: rates 0.0254 m per inch,
 // 8/5 km per mile, 273.16 K at 0 °C, and SFr rates Euro 1.5486, Dollar

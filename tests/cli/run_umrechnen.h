@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built umrechnen as a user would: real arguments, real stdin, and
 // an environment of the test's choosing and nothing else.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled, never linked, by the test engine.ArithmeticNeedsTheMode
 // (expect_compile_errors.cmake): as it stands it must compile, and with
 // -DUMR_CASE=N each numbered case must not. The cases are arithmetic on

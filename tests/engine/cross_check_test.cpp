@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Randomized cross-checks: the engine against the plain transcription in
 // reference_engine, which computes in long double: built only where that is
 // the x87 format.

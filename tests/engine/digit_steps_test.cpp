@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer shortcuts of reading and writing against the Extended
 // operations they stand for, bit for bit, where their exactness arguments
 // are tight: accumulators crossing 2^64 and quotients ending in a half.

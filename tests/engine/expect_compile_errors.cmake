@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DCOMPILER=... -DSOURCE=... -DFLAGS=a;b -DCASES=1;2 -P expect_compile_errors.cmake
 # Checks SOURCE (syntax only) with COMPILER and FLAGS: as it stands it must
 # compile, and with -DUMR_CASE=N, for every N in CASES, it must not. The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operands for checking SoftExtended against the x87: random, and crowded
 // where rounding decisions sit (ties and near-ties, carries into the next
 // binade, denormal results, the edges of the extended and the double range,

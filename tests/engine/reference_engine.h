@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, deliberately plain implementation of reading, writing and the
 // formulas: every step done literally in long double, tables read with
 // strtold, rounding with nearbyintl, digits via snprintf. It shares no code

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SoftExtended on whatever processor runs the tests: worked cases whose
 // results follow from the format's rules, and digests of the results over
 // the adversarial streams, which soft_extended_x87_test.cpp checks to be

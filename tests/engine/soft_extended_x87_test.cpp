@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SoftExtended against the x87 unit itself, bit for bit: every operation the
 // engine uses, over a million operand sets each, most of them where rounding
 // is decided (extended_operands.h). The oracle is the C++ long double, which

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for reading a text and for Rechne.
 //
 // Input: the first byte picks the conversion code (its low four bits) and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash_completion_test.sh COMPLETION: the completion offers the options, the
 # pair numbers and unit words, after a unit word "in", "nach" and the units
 # it converts into, and nothing among the values.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_and_package.sh BUILD SCRATCH APP_ID
 # Installs the build with DESTDIR into a scratch tree and checks that every
 # file a desktop needs is there; then makes the Debian package with cpack,
-# checks its computed dependencies and contents, unpacks it into a scratch
-# root and runs both programs from there.
+# checks its computed dependencies and contents, lets lintian judge it
+# (no error, no warning), unpacks it into a scratch root and runs both
+# programs from there.
 set -euo pipefail
 build="$1" scratch="$2" app_id="$3"
 rm -rf "$scratch"
@@ -22,8 +25,11 @@ expected_files=(
   share/icons/hicolor/32x32/apps/umrechnungsprogramm.png
   share/icons/hicolor/256x256/apps/umrechnungsprogramm.png
   share/icons/hicolor/scalable/apps/umrechnungsprogramm.svg
-  share/man/man1/umrechnen.1
+  share/man/man1/umrechnen.1.gz
+  share/man/man1/umrechnungsprogramm.1.gz
   share/bash-completion/completions/umrechnen
+  share/doc/umrechnungsprogramm/copyright
+  share/doc/umrechnungsprogramm/changelog.gz
 )
 
 # 1. Any prefix, DESTDIR honoured.
@@ -33,7 +39,9 @@ for file in "${expected_files[@]}"; do
 done
 check "nothing installed outside the prefix" \
   test "$(find "$scratch/destdir" -mindepth 1 -maxdepth 1)" = "$scratch/destdir/opt"
-check "the man page renders" man -l "$scratch/destdir/opt/umr/share/man/man1/umrechnen.1"
+for page in umrechnen umrechnungsprogramm; do
+  check "the man page $page(1) renders" man -l "$scratch/destdir/opt/umr/share/man/man1/$page.1.gz"
+done
 
 # 2. The Debian package.
 if ! command -v dpkg-shlibdeps >/dev/null || ! command -v cpack >/dev/null; then
@@ -59,6 +67,16 @@ contents=$(dpkg-deb -c "$deb")
 for file in "${expected_files[@]}"; do
   check "package holds /usr/$file" grep -q "\./usr/$file\$" <<<"$contents"
 done
+
+# lintian's verdict, with every tag it gives shown.
+if command -v lintian >/dev/null; then
+  lintian_status=0
+  lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb" || lintian_status=$?
+  check "lintian: no error and no warning" test "$lintian_status" -eq 0
+else
+  echo "FAIL lintian is not installed"
+  failures=$((failures + 1))
+fi
 
 # 3. Unpacked into a scratch root, both programs run.
 dpkg-deb -x "$deb" "$scratch/root"

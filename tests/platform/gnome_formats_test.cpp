@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GNOME's formats setting as a source of the decimal separator: read after
 // LC_ALL and before LC_NUMERIC, watched for changes, and silent where there
 // is no session bus. ctest runs the bus tests inside a private D-Bus session

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window system the program asks Qt for, from the environment of a
 // desktop session: X11 wherever an X server is reachable, the user's own
 // QT_QPA_PLATFORM above all, and Qt's own choice otherwise.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # with_private_session.sh SCRATCH COMMAND...: runs COMMAND inside a private
 # D-Bus session whose dconf keeps its settings under SCRATCH, so that the
 # settings daemon and the program under test agree on one place and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ten thousand random key presses and mouse clicks on the window, with every
 // box closed as it comes. After each event: the unit labels show the selected
 // pair, and a field changed only by the user's typing into it or by a

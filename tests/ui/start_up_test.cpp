@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started as it starts: RunUmrechnungsprogramm runs until the
 // main window closes. A watcher installed when the application is created
 // looks at the window the moment it is first shown (just before its native

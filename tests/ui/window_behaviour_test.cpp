@@ -1,15 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window behaves: start state, pair selection, conversions and the
 // error path, the tab cycle, arrow keys, access keys, keys that do nothing,
 // closing, and failures escaping a handler.
+#include <QDateTime>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QTimeZone>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "UmrUnit.h"
@@ -32,6 +38,23 @@ MessageBoxDialog* OpenBox() {
     if (auto* box = qobject_cast<MessageBoxDialog*>(w); box != nullptr && box->isVisible()) return box;
   }
   return nullptr;
+}
+
+// The year the build stamps its texts with: that of SOURCE_DATE_EPOCH when
+// it is set, else that of the last commit of the source tree.
+std::optional<int> SourceDateYear() {
+  QString epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH");
+  if (epoch.isEmpty()) {
+    QProcess git;
+    git.start("git", {"-C", UMR_SOURCE_DIR, "log", "-1", "--format=%ct"});
+    if (!git.waitForFinished() || git.exitStatus() != QProcess::NormalExit || git.exitCode() != 0)
+      return std::nullopt;
+    epoch = QString::fromLatin1(git.readAllStandardOutput()).trimmed();
+  }
+  bool ok = false;
+  const qint64 seconds = epoch.toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).date().year();
 }
 
 }  // namespace
@@ -579,7 +602,9 @@ void WindowBehaviourTest::informationTextHasThreeLines() {
   const QStringList lines = TUmrForm::InformationText().split("\r\n");
   QCOMPARE(lines.size(), 3);
   QVERIFY(lines[0].startsWith("Umrechnungsprogramm"));
-  QVERIFY(lines[1].contains("2026"));
+  const std::optional<int> year = SourceDateYear();
+  if (!year) QSKIP("neither SOURCE_DATE_EPOCH nor a git checkout gives the build's year");
+  QCOMPARE(lines[1], QString("Copyright \u00A9 %1 Das Umrechnungsprogramm-Team").arg(*year));
   QVERIFY(lines[2].startsWith("https://"));
   const auto box = WithBox([&] { ClickOn(form_->BtInfo); });
   QVERIFY(box.has_value());

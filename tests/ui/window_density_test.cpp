@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on screens of other densities. Without Qt's own high-DPI
 // scaling it scales itself once, by the window font's line height over 13,
 // only where that height differs; under Qt's scaling (device pixel ratio 2)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as laid out: every control's kind, place, size, text,
 // font and tab position, the radio cells, and the pixels the custom control
 // kinds draw.

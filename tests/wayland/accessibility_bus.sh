@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the Wayland tests: the accessibility bus of a private D-Bus
 # session, switched on as a screen reader switches it on. Driving over
 # AT-SPI needs no input device, which weston's headless backend lacks

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the program on a compositor without input devices (weston's
 headless backend), where no tool can send it keys or clicks: over AT-SPI,
 as assistive technology does. Converts both ways and opens the error box

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On Wayland alone (a private headless weston without XWayland) the program
 # runs as a Wayland client: it loads Qt's Wayland plugin, its window shows
 # on the compositor's screen, it converts both ways and opens and closes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # In a Wayland session with XWayland (a private headless weston with
 # --xwayland), started as a desktop starts it, with both WAYLAND_DISPLAY
 # and DISPLAY set: the program is an X11 client of XWayland, converts both

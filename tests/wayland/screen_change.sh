@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screen_change.sh DIR [COLOUR]: takes a picture of the screen of the
 # weston on WAYLAND_DISPLAY (started with --debug) and prints how many of
 # its pixels differ from an empty desktop of COLOUR, or without COLOUR from

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the Wayland tests: a private weston compositor without a screen
 # (headless backend, pixman renderer), optionally with XWayland, and the
 # end of every test that uses one. weston has been seen to crash while a

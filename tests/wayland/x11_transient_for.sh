@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # x11_transient_for.sh PID MAIN_WINDOW TITLE: the box TITLE of the process PID
 # is transient for MAIN_WINDOW on the X server. (Its modal and taskbar
 # states are not looked at: weston's window manager replaces

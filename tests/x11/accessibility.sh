@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as assistive technology sees it: on a private X server with a
 # window manager, inside a private D-Bus session with its own accessibility
 # bus switched on as a screen reader switches it on, accessibility_test.py

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a screen reader sees it, read over AT-SPI: names, roles,
 states and places of the main window's controls and of both message boxes,
 a conversion result read back through the Text interface and an error

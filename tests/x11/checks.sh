@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the X server tests: skipping (exit 77) when a tool is missing,
 # and one ok/FAIL line per check, counted in $failures.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program used as a user uses it, on a private X server with a window
 # manager and inside a private D-Bus session with dconf: mouse clicks and
 # key presses go in through xdotool, field texts come back through the

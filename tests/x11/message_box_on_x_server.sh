@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The message boxes of the real program on an X server with a window
 # manager: the error box after a failed conversion, centred on the screen,
 # left out of the taskbar, transient for the main window, closed by Return

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt's own texts, read off the screen as a user sees them: on a private X
 # server with a window manager, in an English session, a right click into
 # the left field opens its context menu; a screenshot of it, greyed, cut at

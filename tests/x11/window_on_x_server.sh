@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a real X server with a window manager: the frame's top-left
 # corner at (192, 107), a client area of 458 x 414, a fixed size, and no
 # maximize or resize among the allowed actions.

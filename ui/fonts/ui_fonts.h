@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's two text sizes. Wine's bitmap "MS Sans Serif" (Debian
 // package fonts-wine) is split per strike and emboldened at build time and
 // embedded as Qt resources under ":/fonts"; without it the window uses a

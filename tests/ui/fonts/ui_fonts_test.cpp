@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Umr::fonts: that the embedded bitmap font is loaded with every strike and
 // its bold copy, that Qt measures and draws it pixel for pixel as the window
 // expects, which font each scale gets, and the scalable fallback.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message text: markers, line breaks, tab stops and word wrapping,
 // measured and drawn with a real font. Expectations come from the font's
 // own metrics, so they hold whichever font is installed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box as the program shows it, on Qt's offscreen platform: its
 // kinds, the text with markers, every input that closes it or must not,
 // modality over the main window with focus given back (only when the box

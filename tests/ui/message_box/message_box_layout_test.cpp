@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box's geometry as pure functions: the layout in font units,
 // and the place on one or more monitors.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box with two monitors side by side (Qt's offscreen platform
 // configured by two_screens.json): it is centred on the monitor that holds
 // the larger share of the main window.
