@@ -131,8 +131,8 @@ void TUmrForm::BuildControls() {
   // still take it when pressed).
   RGChoice->setFocusPolicy(Qt::TabFocus);
 
-  ESource->SetMaxLength(kEditMaxLength);
-  EResult->SetMaxLength(kEditMaxLength);
+  ESource->SetTypingLimit(kEditMaxLength);
+  EResult->SetTypingLimit(kEditMaxLength);
 
   QWidget* tab_chain[5] = {};
   for (const ControlLayout& layout : kControls) {
@@ -186,7 +186,7 @@ void TUmrForm::Convert(TEdit* source, bool back, TEdit* target) {
       Rechne(text.Bytes(), back ? pair.back : pair.forward, [&text](std::string_view message) {
         ShowMessageBox(MessageBoxKind::Error, FromEngine(text, message));
       });
-  target->SetText(FromEngine(result.View()));
+  target->ShowWhole(FromEngine(result.View()));
 }
 
 void TUmrForm::BtInfoClick(QObject*) {

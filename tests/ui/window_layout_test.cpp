@@ -255,7 +255,7 @@ void WindowLayoutTest::typingStopsAtFifteenButProgramTextIsWhole() {
   QCOMPARE(form.ESource->text(), QString("123456789012345"));
 
   const QString long_text = "1.29032258064516E303";  // 20 characters
-  form.EResult->SetText(long_text);
+  form.EResult->ShowWhole(long_text);
   QCOMPARE(form.EResult->text(), long_text);
   form.EResult->setFocus();
   form.EResult->end(false);

@@ -367,8 +367,8 @@ void MessageBoxDialogTest::closingInputs() {
 // main window is active again with the focus where it was.
 void MessageBoxDialogTest::modalOverTheWindowAndFocusComesBack() {
   TUmrForm& form = *form_;
-  form.ESource->SetText(QStringLiteral("abc"));
-  form.EResult->SetText(QStringLiteral("alt"));
+  form.ESource->ShowWhole(QStringLiteral("abc"));
+  form.EResult->ShowWhole(QStringLiteral("alt"));
   form.ESource->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
 
