@@ -68,8 +68,7 @@ TUmrForm::TUmrForm(QWidget* parent)
   setFont(FontOf(FontKind::Window, scale_));
   BuildControls();
   ConnectHandlers();
-  keyboard_ = new KeyboardNavigation(RGChoice, {RGChoice, ESource, EResult, BtInfo, BtClose},
-                                     BtInfo, BtClose, this);
+  keyboard_ = new KeyboardNavigation(RGChoice, TabStops(), this);
   // At start the group as a whole has the focus, not one of its items.
   RGChoice->setFocus(Qt::OtherFocusReason);
   move(kWindowLeft, kWindowTop);  // the screen position is never scaled
@@ -133,14 +132,17 @@ void TUmrForm::BuildControls() {
   // still take it when pressed).
   RGChoice->setFocusPolicy(Qt::TabFocus);
 
-  ESource->SetMaxLength(kEditMaxLength);
-  EResult->SetMaxLength(kEditMaxLength);
+  ESource->SetTypingLimit(kEditMaxLength);
+  EResult->SetTypingLimit(kEditMaxLength);
 
-  QWidget* tab_chain[5] = {};
-  for (const ControlLayout& layout : kControls) {
-    if (layout.tab_order >= 0) tab_chain[layout.tab_order] = findChild<QWidget*>(Text(layout.name));
-  }
-  for (int i = 0; i + 1 < 5; ++i) setTabOrder(tab_chain[i], tab_chain[i + 1]);
+  const QList<QWidget*> stops = TabStops();
+  for (qsizetype i = 0; i + 1 < stops.size(); ++i) setTabOrder(stops[i], stops[i + 1]);
+}
+
+QList<QWidget*> TUmrForm::TabStops() const {
+  QList<QWidget*> stops;
+  for (std::string_view name : kTabChain) stops << findChild<QWidget*>(Text(name));
+  return stops;
 }
 
 void TUmrForm::ConnectHandlers() {
@@ -188,7 +190,7 @@ void TUmrForm::Convert(TEdit* source, bool back, TEdit* target) {
       Rechne(text.Bytes(), back ? pair.back : pair.forward, [&text](std::string_view message) {
         ShowMessageBox(MessageBoxKind::Error, FromEngine(text, message));
       });
-  target->SetText(FromEngine(result.View()));
+  target->ShowWhole(FromEngine(result.View()));
 }
 
 void TUmrForm::BtInfoClick(QObject*) {

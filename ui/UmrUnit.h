@@ -58,6 +58,8 @@ class TUmrForm : public QWidget {
   void LabelFieldsWithUnits();
   bool focusNextPrevChild(bool next) override;
   void BuildControls();
+  // The controls the Tab key stops at, in the layout's tab order.
+  QList<QWidget*> TabStops() const;
   template <typename Control, typename... Args>
   Control* Make(std::string_view name, Args&&... args);
   double scale_ = 1.0;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "UmrUnit.h"
 #include "bevel.h"
 #include "label.h"
 #include "radio_group.h"
@@ -21,19 +22,19 @@ class LabelAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
+// Qt asks once for each class along the object's meta-object chain, most
+// derived first; a match by type answers at the first ask.
+QAccessibleInterface* Factory(const QString&, QObject* object) {
   // The main window is a frame: positions inside it are counted from it.
-  if (class_name == QLatin1String("umr::ui::TUmrForm")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  if (auto* form = qobject_cast<TUmrForm*>(object)) {
+    return new QAccessibleWidget(form, QAccessible::Window);
   }
-  if (class_name == QLatin1String("umr::ui::TLabel")) {
-    return new LabelAccessible(static_cast<TLabel*>(object));
+  if (auto* label = qobject_cast<TLabel*>(object)) return new LabelAccessible(label);
+  if (auto* bevel = qobject_cast<TBevel*>(object)) {
+    return new QAccessibleWidget(bevel, QAccessible::Separator);
   }
-  if (class_name == QLatin1String("umr::ui::TBevel")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
-  }
-  if (class_name == QLatin1String("umr::ui::TRadioGroup")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+  if (auto* group = qobject_cast<TRadioGroup*>(object)) {
+    return new QAccessibleWidget(group, QAccessible::Grouping);
   }
   return nullptr;
 }

@@ -34,18 +34,18 @@ void TEdit::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) HideSelectionWhileInactive();
 }
 
-void TEdit::SetMaxLength(int length) {
-  max_length_ = length;
+void TEdit::SetTypingLimit(int length) {
+  typing_limit_ = length;
   FollowLength();
 }
 
-void TEdit::SetText(const QString& text) {
-  setMaxLength(std::max(max_length_, static_cast<int>(text.size())));
+void TEdit::ShowWhole(const QString& text) {
+  setMaxLength(std::max(typing_limit_, static_cast<int>(text.size())));
   setText(text);
 }
 
 void TEdit::FollowLength() {
-  setMaxLength(std::max(max_length_, static_cast<int>(text().size())));
+  setMaxLength(std::max(typing_limit_, static_cast<int>(text().size())));
 }
 
 // Reached other than by a click into it, a field selects its whole text.

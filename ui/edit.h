@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TEdit: a single-line text field. MaxLength limits only what the user types
-// or pastes; a text the program writes is shown whole, however long.
+// TEdit: a single-line text field. Its typing limit bounds only what the user
+// types or pastes; a text the program writes is shown whole, however long.
+// QLineEdit's own setText cuts a text at maxLength: the program writes
+// through ShowWhole and limits typing through SetTypingLimit.
 // Its height follows its font: line height plus eight thin borders.
 // Its selection shows only while it has the focus: while its window is
 // inactive (behind a box or another program) the selection is kept but not
@@ -18,11 +20,11 @@ class TEdit : public QLineEdit {
  public:
   explicit TEdit(QWidget* parent = nullptr);
 
-  int MaxLength() const { return max_length_; }
-  void SetMaxLength(int length);
+  int TypingLimit() const { return typing_limit_; }
+  void SetTypingLimit(int length);
 
   // Replaces the whole text, whatever its length.
-  void SetText(const QString& text);
+  void ShowWhole(const QString& text);
 
   // The font's line height plus 8 times the thin-border height (one pixel):
   // 24 for a 16-pixel line.
@@ -37,10 +39,10 @@ class TEdit : public QLineEdit {
   // those are made the field's own background and text colours.
   void HideSelectionWhileInactive();
   // QLineEdit cuts every text, also the program's, at its own limit; so that
-  // limit follows max(MaxLength, current length): a longer text stays whole
+  // limit follows max(TypingLimit, current length): a longer text stays whole
   // and the user still cannot make a text longer than allowed.
   void FollowLength();
-  int max_length_ = 32767;
+  int typing_limit_ = 32767;
 };
 
 }  // namespace umr::ui

@@ -6,7 +6,9 @@
 // of them at that density; the controls fit themselves.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace umr::ui {
@@ -27,10 +29,10 @@ struct ControlLayout {
   std::string_view name;
   ControlKind kind;
   int left, top, width, height;
-  std::string_view text;     // UTF-8; "&" marks an access key. The radio items
+  std::string_view text;     // UTF-8; "&" marks the access letter. The radio items
                              // and the units of LA and LB come from PairTable.
   FontKind font;
-  int tab_order;             // -1: not in the tab order
+  int tab_order;             // -1: not in the tab order; the stops count 0, 1, ...
   std::string_view picture;  // resource path, or empty
   std::string_view accessible_name;  // what screen readers call it; labels
                                      // are called by their captions
@@ -59,6 +61,23 @@ inline constexpr std::array<ControlLayout, 12> kControls = {{
 
 inline constexpr int kRadioColumns = 2;
 inline constexpr int kEditMaxLength = 15;
+
+inline constexpr std::size_t kTabStopCount = static_cast<std::size_t>(
+    std::ranges::count_if(kControls, [](const ControlLayout& c) { return c.tab_order >= 0; }));
+
+// The names of the tab stops in tab order. A gap or a repeated position in
+// the table's tab column fails to compile.
+constexpr std::array<std::string_view, kTabStopCount> TabChain() {
+  std::array<std::string_view, kTabStopCount> chain{};
+  for (const ControlLayout& control : kControls) {
+    if (control.tab_order < 0) continue;
+    std::string_view& stop = chain.at(static_cast<std::size_t>(control.tab_order));
+    if (!stop.empty()) throw "two controls at one tab position";
+    stop = control.name;
+  }
+  return chain;
+}
+inline constexpr std::array<std::string_view, kTabStopCount> kTabChain = TabChain();
 
 constexpr const ControlLayout& LayoutOf(std::string_view name) {
   for (const ControlLayout& control : kControls) {

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard_navigation.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "bit_btn.h"
 #include "radio_group.h"
 
 namespace umr::ui {
@@ -26,12 +26,26 @@ int ArrowStep(int key) {
   }
 }
 
+// The letter after the caption's "&" in upper case ("&Info": "I"), or the
+// empty text where it has none; "&&" is a plain ampersand.
+QString AccessLetter(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption.mid(i + 1, 1).toUpper();
+    ++i;
+  }
+  return {};
+}
+
 }  // namespace
 
 KeyboardNavigation::KeyboardNavigation(TRadioGroup* group, QList<QWidget*> sequence,
-                                       TBitBtn* info, TBitBtn* close, QObject* parent)
-    : QObject(parent), group_(group), sequence_(std::move(sequence)), info_(info), close_(close) {
-  for (QWidget* widget : sequence_) widget->installEventFilter(this);
+                                       QObject* parent)
+    : QObject(parent), group_(group), sequence_(std::move(sequence)) {
+  for (QWidget* widget : sequence_) {
+    widget->installEventFilter(this);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) buttons_ << button;
+  }
   for (int i = 0; i < group_->ItemCount(); ++i) group_->Item(i)->installEventFilter(this);
 }
 
@@ -92,21 +106,21 @@ bool KeyboardNavigation::HandleKey(QWidget* widget, QKeyEvent* key) {
   }
 
   if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-      modifiers == Qt::NoModifier && (widget == info_ || widget == close_)) {
-    static_cast<TBitBtn*>(widget)->click();
-    return true;
+      modifiers == Qt::NoModifier) {
+    for (QAbstractButton* button : buttons_) {
+      if (widget != button) continue;
+      button->click();
+      return true;
+    }
   }
 
   // Outside the edit fields the access letters alone press their buttons,
   // at once: a later press could open a second box over the first.
   if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
     const QString text = key->text().toUpper();
-    if (text == QLatin1String("I")) {
-      info_->click();
-      return true;
-    }
-    if (text == QLatin1String("S")) {
-      close_->click();
+    for (QAbstractButton* button : buttons_) {
+      if (text.isEmpty() || text != AccessLetter(button->text())) continue;
+      button->click();
       return true;
     }
   }

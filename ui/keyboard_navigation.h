@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keyboard: the tab cycle, arrow keys through the radio items in
 // item order and through the controls elsewhere, Enter on the focused
-// buttons, and the access letters typed outside the edit fields.
+// buttons, and the buttons' access letters typed outside the edit fields.
+// All of it follows from the one list of tab stops and the buttons'
+// captions, whose "&" marks the access letter.
 #pragma once
 
 #include <QList>
@@ -14,18 +16,17 @@ class QWidget;
 
 namespace umr::ui {
 
-class TBitBtn;
 class TRadioGroup;
 
 class KeyboardNavigation : public QObject {
   Q_OBJECT
 
  public:
-  // sequence: the controls arrow keys step through outside the radio items
-  // (the group as a whole, the edit fields, the buttons), in order; the tab
-  // cycle is the same with the selected item after the group.
-  KeyboardNavigation(TRadioGroup* group, QList<QWidget*> sequence, TBitBtn* info,
-                     TBitBtn* close, QObject* parent);
+  // sequence: the tab stops in order (the group as a whole, the edit fields,
+  // the buttons); arrow keys step through them outside the radio items, and
+  // the tab cycle is the same with the selected item after the group. The
+  // buttons among them take Enter and their access letters.
+  KeyboardNavigation(TRadioGroup* group, QList<QWidget*> sequence, QObject* parent);
 
   // Moves the focus one stop along the tab cycle, wrapping at both ends.
   void MoveTab(bool forward);
@@ -41,8 +42,7 @@ class KeyboardNavigation : public QObject {
 
   TRadioGroup* group_;
   QList<QWidget*> sequence_;
-  TBitBtn* info_;
-  TBitBtn* close_;
+  QList<QAbstractButton*> buttons_;  // the buttons in the sequence
 };
 
 }  // namespace umr::ui

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <qpa/qplatformtheme.h>
-#include <private/qguiapplication_p.h>
 
 #include "system_colours.h"
 
@@ -75,12 +73,11 @@ class BoxTextLabel : public QLabel {
 
 }  // namespace
 
-QFont MessageBoxFont() {
-  if (const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme()) {
-    if (const QFont* font = theme->font(QPlatformTheme::MessageBoxFont)) return *font;
-  }
-  return QApplication::font();
-}
+// QApplication keeps the platform theme's message-box font under the class
+// name "QMessageBox" and answers the application font where the theme has
+// none (as on X11 and offscreen). QApplication::setFont without a class name
+// would empty that table.
+QFont MessageBoxFont() { return QApplication::font("QMessageBox"); }
 
 MessageBoxDialog::MessageBoxDialog(MessageBoxKind kind, const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

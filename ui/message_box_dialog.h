@@ -16,7 +16,7 @@ class QPushButton;
 namespace umr::ui {
 
 // The desktop's message-box font where the platform theme names one, else
-// the toolkit's default font.
+// the application's font.
 QFont MessageBoxFont();
 
 class MessageBoxDialog : public QDialog {

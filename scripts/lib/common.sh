@@ -42,12 +42,10 @@ ensure_packages() {
 }
 
 # What building the programs needs: the compiler, CLI11 for umrechnen, Qt 6
-# Widgets for the window (its private headers for the desktop's message-box
-# font, xcb for a window state Qt does not set, Qt's German texts to embed),
-# and Wine's bitmap "MS Sans Serif" with fontTools to
-# prepare it (without them the window falls back to a scalable font).
-UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-base-private-dev
-                    qt6-translations-l10n
+# Widgets for the window (xcb for a window state Qt does not set, Qt's German
+# texts to embed), and Wine's bitmap "MS Sans Serif" with fontTools to prepare
+# it (without them the window falls back to a scalable font).
+UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-translations-l10n
                     libxcb1-dev libglib2.0-dev fonts-wine python3-fonttools fonts-dejavu-core)
 # What the tests need on top: GoogleTest, the locales they switch between,
 # clang with libFuzzer for the fuzz run, a private X server with a window

@@ -264,8 +264,8 @@ void WindowBehaviourTest::arrowKeysStepThroughItemsInItemOrder() {
 }
 
 void WindowBehaviourTest::clickingAnItemSelectsItOnce() {
-  form_->ESource->SetText("12");
-  form_->EResult->SetText("34");
+  form_->ESource->ShowWhole("12");
+  form_->EResult->ShowWhole("34");
   ClickOn(form_->RGChoice->Item(4));
   QCOMPARE(form_->RGChoice->ItemIndex(), 4);
   QCOMPARE(form_->LA->Caption(), QString("SFr"));
@@ -300,11 +300,11 @@ void WindowBehaviourTest::pressReleasedOutsideOnlyMovesTheFocus() {
 
 void WindowBehaviourTest::conversionsBothWays() {
   ClickOn(form_->RGChoice->Item(2));  // Celsius - Fahrenheit
-  form_->ESource->SetText("100");
+  form_->ESource->ShowWhole("100");
   ClickOn(form_->BtRechne);
   QCOMPARE(form_->EResult->text(), QString("212"));
-  form_->EResult->SetText("212");
-  form_->ESource->SetText("");
+  form_->EResult->ShowWhole("212");
+  form_->ESource->ShowWhole("");
   ClickOn(form_->BtRechneBack);
   QCOMPARE(form_->ESource->text(), QString("100"));
   QCOMPARE(form_->EResult->text(), QString("212"));  // the source is never changed
@@ -313,7 +313,7 @@ void WindowBehaviourTest::conversionsBothWays() {
 void WindowBehaviourTest::errorPathEmptiesTheTargetAfterTheBoxHasGone() {
   ClickOn(form_->ESource);
   QTest::keyClicks(form_->ESource, "abc");
-  form_->EResult->SetText("alt");
+  form_->EResult->ShowWhole("alt");
   QString result_while_open;
   const auto box = WithBox([&] { ClickOn(form_->BtRechne); },
                            [&] { result_while_open = form_->EResult->text(); });
@@ -328,8 +328,8 @@ void WindowBehaviourTest::errorPathEmptiesTheTargetAfterTheBoxHasGone() {
   QTRY_COMPARE(Focus(), form_->ESource);
 
   // The empty text fails as well and empties the target.
-  form_->ESource->SetText("");
-  form_->EResult->SetText("alt");
+  form_->ESource->ShowWhole("");
+  form_->EResult->ShowWhole("alt");
   const auto empty = WithBox([&] { ClickOn(form_->BtRechne); });
   QVERIFY(empty.has_value());
   QCOMPARE(empty->text, QString("Wert \"\" kann nicht umgewandelt werden!"));
@@ -338,7 +338,7 @@ void WindowBehaviourTest::errorPathEmptiesTheTargetAfterTheBoxHasGone() {
 
 void WindowBehaviourTest::programWrittenResultIsWholeAndReadWhole() {
   ClickOn(form_->RGChoice->Item(7));  // SFr - Lire
-  form_->ESource->SetText("1e300");
+  form_->ESource->ShowWhole("1e300");
   ClickOn(form_->BtRechne);
   QCOMPARE(form_->EResult->text(), QString("1.29032258064516E303"));
   // The left arrow reads all 20 characters back.
@@ -350,13 +350,13 @@ void WindowBehaviourTest::programWrittenResultIsWholeAndReadWhole() {
 
 void WindowBehaviourTest::arrowButtonsNeverTakeTheFocus() {
   ClickOn(form_->EResult);
-  form_->ESource->SetText("1");
+  form_->ESource->ShowWhole("1");
   ClickOn(form_->BtRechne);
   QCOMPARE(Focus(), form_->EResult);
   ClickOn(form_->BtRechneBack);
   QCOMPARE(Focus(), form_->EResult);
   // Pressed on an arrow and released outside it converts nothing.
-  form_->EResult->SetText("");
+  form_->EResult->ShowWhole("");
   const QPoint on_button = form_->BtRechne->mapTo(form_.get(), QPoint(10, 10));
   QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, on_button);
   QTest::mouseMove(form_->windowHandle(), QPoint(5, 250));
@@ -388,8 +388,8 @@ void WindowBehaviourTest::clicksBesideTheFocusableControlsLeaveTheFocus() {
   QFETCH(QString, control);
   QFETCH(QPoint, at);
   QFETCH(QString, focus);
-  form_->ESource->SetText("1");
-  form_->EResult->SetText("1");
+  form_->ESource->ShowWhole("1");
+  form_->EResult->ShowWhole("1");
   QWidget* focused = form_->findChild<QWidget*>(focus);
   focused->setFocus(Qt::OtherFocusReason);
   QWidget* clicked = control == "UmrForm" ? form_.get() : form_->findChild<QWidget*>(control);
@@ -463,7 +463,7 @@ void WindowBehaviourTest::keysThatDoNothing() {
   QFETCH(QString, focus);
   QFETCH(int, key);
   QFETCH(int, modifiers);
-  form_->ESource->SetText("1");
+  form_->ESource->ShowWhole("1");
   QWidget* target = focus == "item 0" ? form_->RGChoice->Item(0) : form_->findChild<QWidget*>(focus);
   target->setFocus(Qt::OtherFocusReason);
   const auto box = WithBox([&] { PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
@@ -500,8 +500,8 @@ void WindowBehaviourTest::enterAndSpaceOnTheFocusedButtons() {
 }
 
 void WindowBehaviourTest::editFieldsSelectAllUnlessClicked() {
-  form_->ESource->SetText("123");
-  form_->EResult->SetText("456");
+  form_->ESource->ShowWhole("123");
+  form_->EResult->ShowWhole("456");
   PressKey(Qt::Key_Down);  // from the group to ESource
   QCOMPARE(Focus(), form_->ESource);
   QCOMPARE(form_->ESource->selectedText(), QString("123"));
@@ -543,8 +543,8 @@ void WindowBehaviourTest::selectionHiddenWhileTheWindowIsInactive() {
   }
   // The same text in both fields, of the same size and font: unselected,
   // they look alike.
-  form_->ESource->SetText("123");
-  form_->EResult->SetText("123");
+  form_->ESource->ShowWhole("123");
+  form_->EResult->ShowWhole("123");
   PressKey(Qt::Key_Down);  // from the group to ESource, which selects all
   QCOMPARE(Focus(), form_->ESource);
   QCOMPARE(form_->ESource->selectedText(), QString("123"));
@@ -635,7 +635,7 @@ void WindowBehaviourTest::failureInAHandlerIsShownAndTheProgramGoesOn() {
   QTRY_COMPARE(title, QString("Umrechnungsprogramm"));
   QCOMPARE(text, QString("Nicht genug Speicher"));
   // The program goes on: the next event is handled as usual.
-  form_->ESource->SetText("1");
+  form_->ESource->ShowWhole("1");
   ClickOn(form_->RGChoice->Item(1));
   QCOMPARE(form_->LA->Caption(), QString("km"));
   QCOMPARE(calls, 1);

@@ -35,6 +35,7 @@ class WindowLayoutTest : public QObject {
   void buttonContentIsCentredAsOneGroup();
   void accessibleNames_data();
   void accessibleNames();
+  void windowIsAFrameToScreenReaders();
 
  private:
   std::unique_ptr<TUmrForm> form_;
@@ -50,7 +51,7 @@ void WindowLayoutTest::initTestCase() {
 }
 
 void WindowLayoutTest::controlTable_data() {
-  QTest::addColumn<QString>("kind");
+  QTest::addColumn<const QMetaObject*>("kind");
   QTest::addColumn<QRect>("box");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("lineHeight");  // 13: 8 pt, 16: 10 pt
@@ -58,23 +59,23 @@ void WindowLayoutTest::controlTable_data() {
   QTest::addColumn<bool>("fitsText");   // labels: size within one pixel
 
   // clang-format off
-  QTest::newRow("RGChoice")     << "umr::ui::TRadioGroup"  << QRect(48, 40, 361, 177)  << ""           << 13 << false << false;
-  QTest::newRow("ESource")      << "umr::ui::TEdit"        << QRect(40, 288, 113, 24)  << ""           << 16 << false << false;
-  QTest::newRow("EResult")      << "umr::ui::TEdit"        << QRect(248, 288, 113, 24) << ""           << 16 << false << false;
-  QTest::newRow("BtInfo")       << "umr::ui::TBitBtn"      << QRect(48, 376, 75, 25)   << "&Info"      << 13 << false << false;
-  QTest::newRow("BtClose")      << "umr::ui::TBitBtn"      << QRect(320, 376, 89, 25)  << "&Schließen" << 13 << false << false;
-  QTest::newRow("LEinheiten")   << "umr::ui::TLabel"       << QRect(64, 24, 54, 13)    << "Einheiten"  << 13 << true  << true;
-  QTest::newRow("LWaehrungen")  << "umr::ui::TLabel"       << QRect(240, 24, 66, 13)   << "Währungen"  << 13 << true  << true;
-  QTest::newRow("BtRechne")     << "umr::ui::TSpeedButton" << QRect(200, 272, 28, 26)  << ""           << 13 << false << false;
-  QTest::newRow("LA")           << "umr::ui::TLabel"       << QRect(160, 295, 13, 16)  << "m"          << 16 << true  << true;
-  QTest::newRow("LB")           << "umr::ui::TLabel"       << QRect(368, 295, 29, 16)  << "Inch"       << 16 << true  << true;
-  QTest::newRow("BtRechneBack") << "umr::ui::TSpeedButton" << QRect(200, 312, 28, 26)  << ""           << 13 << false << false;
-  QTest::newRow("Bevel1")       << "umr::ui::TBevel"       << QRect(0, 360, 458, 1)    << ""           << 13 << false << false;
+  QTest::newRow("RGChoice")     << &TRadioGroup::staticMetaObject   << QRect(48, 40, 361, 177)  << ""           << 13 << false << false;
+  QTest::newRow("ESource")      << &TEdit::staticMetaObject         << QRect(40, 288, 113, 24)  << ""           << 16 << false << false;
+  QTest::newRow("EResult")      << &TEdit::staticMetaObject         << QRect(248, 288, 113, 24) << ""           << 16 << false << false;
+  QTest::newRow("BtInfo")       << &TBitBtn::staticMetaObject       << QRect(48, 376, 75, 25)   << "&Info"      << 13 << false << false;
+  QTest::newRow("BtClose")      << &TBitBtn::staticMetaObject       << QRect(320, 376, 89, 25)  << "&Schließen" << 13 << false << false;
+  QTest::newRow("LEinheiten")   << &TLabel::staticMetaObject        << QRect(64, 24, 54, 13)    << "Einheiten"  << 13 << true  << true;
+  QTest::newRow("LWaehrungen")  << &TLabel::staticMetaObject        << QRect(240, 24, 66, 13)   << "Währungen"  << 13 << true  << true;
+  QTest::newRow("BtRechne")     << &TSpeedButton::staticMetaObject  << QRect(200, 272, 28, 26)  << ""           << 13 << false << false;
+  QTest::newRow("LA")           << &TLabel::staticMetaObject        << QRect(160, 295, 13, 16)  << "m"          << 16 << true  << true;
+  QTest::newRow("LB")           << &TLabel::staticMetaObject        << QRect(368, 295, 29, 16)  << "Inch"       << 16 << true  << true;
+  QTest::newRow("BtRechneBack") << &TSpeedButton::staticMetaObject  << QRect(200, 312, 28, 26)  << ""           << 13 << false << false;
+  QTest::newRow("Bevel1")       << &TBevel::staticMetaObject        << QRect(0, 360, 458, 1)    << ""           << 13 << false << false;
   // clang-format on
 }
 
 void WindowLayoutTest::controlTable() {
-  QFETCH(QString, kind);
+  QFETCH(const QMetaObject*, kind);
   QFETCH(QRect, box);
   QFETCH(QString, text);
   QFETCH(int, lineHeight);
@@ -83,7 +84,7 @@ void WindowLayoutTest::controlTable() {
 
   auto* control = form_->findChild<QWidget*>(QTest::currentDataTag());
   QVERIFY(control != nullptr);
-  QCOMPARE(QString(control->metaObject()->className()), kind);
+  QVERIFY2(control->metaObject() == kind, control->metaObject()->className());
   QVERIFY(control->isVisible());
   QCOMPARE(control->pos(), box.topLeft());
 
@@ -93,7 +94,7 @@ void WindowLayoutTest::controlTable() {
   } else if (fitsText) {
     QVERIFY2(qAbs(control->width() - box.width()) <= 1, qPrintable(QString::number(control->width())));
     QVERIFY2(qAbs(control->height() - box.height()) <= 1, qPrintable(QString::number(control->height())));
-  } else if (kind != "umr::ui::TEdit" || classic) {
+  } else if (kind != &TEdit::staticMetaObject || classic) {
     QCOMPARE(control->size(), box.size());
   }
 
@@ -257,7 +258,7 @@ void WindowLayoutTest::typingStopsAtFifteenButProgramTextIsWhole() {
   QCOMPARE(form.ESource->text(), QString("123456789012345"));
 
   const QString long_text = "1.29032258064516E303";  // 20 characters
-  form.EResult->SetText(long_text);
+  form.EResult->ShowWhole(long_text);
   QCOMPARE(form.EResult->text(), long_text);
   form.EResult->setFocus();
   form.EResult->end(false);
@@ -320,6 +321,13 @@ void WindowLayoutTest::accessibleNames() {
     QAccessibleInterface* item = QAccessible::queryAccessibleInterface(form_->RGChoice->Item(7));
     QCOMPARE(item->text(QAccessible::Name), QString("SFr - Lire"));
   }
+}
+
+// Positions inside a frame are counted from it.
+void WindowLayoutTest::windowIsAFrameToScreenReaders() {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+  QVERIFY(window != nullptr);
+  QCOMPARE(window->role(), QAccessible::Window);
 }
 
 QTEST_MAIN(WindowLayoutTest)

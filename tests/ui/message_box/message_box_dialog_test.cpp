@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
-#include <qpa/qwindowsysteminterface.h>
 #include <memory>
 
 #include "UmrUnit.h"
@@ -111,6 +110,7 @@ class MessageBoxDialogTest : public QObject {
   void kinds_data();
   void kinds();
   void longTextWrapsAtHalfTheScreen();
+  void setInTheMessageBoxFont();
   void markerInTheValue();
   void closingInputs_data();
   void closingInputs();
@@ -222,6 +222,23 @@ void MessageBoxDialogTest::longTextWrapsAtHalfTheScreen() {
   const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
   QVERIFY(box.Text().Lines().size() > 1);
   QVERIFY(box.Text().Size().width() <= half);
+  QCOMPARE(box.TextLabel()->size(), box.Text().Size());
+}
+
+// The font Qt keeps for message boxes (the platform theme's where it names
+// one) sets the box and its text; here one set by hand stands in for it.
+void MessageBoxDialogTest::setInTheMessageBoxFont() {
+  const QFont before = QApplication::font("QMessageBox");
+  QFont large = before;
+  large.setPixelSize(30);
+  QApplication::setFont(large, "QMessageBox");
+  MessageBoxDialog box(MessageBoxKind::Information, TUmrForm::InformationText(), form_.get());
+  QApplication::setFont(before, "QMessageBox");
+
+  QCOMPARE(box.font().pixelSize(), 30);
+  const auto lines = static_cast<int>(box.Text().Lines().size());
+  QVERIFY(lines >= 3);  // the larger font may wrap the lines
+  QCOMPARE(box.Text().Size().height(), lines * QFontMetrics(large).height());
   QCOMPARE(box.TextLabel()->size(), box.Text().Size());
 }
 
@@ -369,8 +386,8 @@ void MessageBoxDialogTest::closingInputs() {
 // main window is active again with the focus where it was.
 void MessageBoxDialogTest::modalOverTheWindowAndFocusComesBack() {
   TUmrForm& form = *form_;
-  form.ESource->SetText(QStringLiteral("abc"));
-  form.EResult->SetText(QStringLiteral("alt"));
+  form.ESource->ShowWhole(QStringLiteral("abc"));
+  form.EResult->ShowWhole(QStringLiteral("alt"));
   form.ESource->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
 
@@ -431,25 +448,42 @@ void MessageBoxDialogTest::activationGoesBackOnlyFromTheActiveBox() {
   form.ESource->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
 
+  // Another program's window, as the box sees one: a window in front of
+  // it that takes the activation. Modal over the box, as the box blocks
+  // every other window of the program; it goes when the box has gone, so
+  // that nothing but the box's own rule keeps the main window inactive.
+  QWidget other(nullptr, Qt::Window);
+  other.setWindowModality(Qt::ApplicationModal);
+  other.resize(120, 80);
+  bool other_took_activation = false;
+  bool box_took_activation_back = false;
   bool box_active_at_close = false;
   BoxWatch watch(QStringLiteral("Information"), [&](MessageBoxDialog& box) {
-    // As the window system reports it: another program's window took the
-    // activation, and perhaps the user came back to the box.
-    if (deactivated) QWindowSystemInterface::handleWindowActivated(nullptr);
-    if (reactivated) QWindowSystemInterface::handleWindowActivated(box.windowHandle());
-    QWindowSystemInterface::flushWindowSystemEvents();
+    QObject::connect(&box, &QDialog::finished, &other, &QWidget::hide);
+    if (deactivated) {
+      other.show();
+      other.activateWindow();
+      other_took_activation = QTest::qWaitForWindowActive(&other) && !box.isActiveWindow();
+    }
+    if (reactivated) {  // the user came back to the box
+      other.hide();
+      box.activateWindow();
+      box_took_activation_back = QTest::qWaitForWindowActive(&box);
+    }
     box_active_at_close = box.isActiveWindow();
     box.OkButton()->click();  // a click needs no keyboard activation
   });
   ShowMessageBox(MessageBoxKind::Information, TUmrForm::InformationText());
   QVERIFY(watch.Seen());
+  QCOMPARE(other_took_activation, deactivated);
+  QCOMPARE(box_took_activation_back, reactivated);
   QCOMPARE(box_active_at_close, windowActiveAfter);
-  // Whatever activation was asked for meanwhile has arrived.
-  QWindowSystemInterface::flushWindowSystemEvents();
   if (windowActiveAfter) {
     QTRY_COMPARE(QApplication::activeWindow(), &form);
     QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
   } else {
+    // Whatever activation was asked for meanwhile has arrived.
+    QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeWindow(), nullptr);
     QVERIFY(!form.isActiveWindow());
   }
