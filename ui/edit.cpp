@@ -45,7 +45,9 @@ void TEdit::ShowWhole(const QString& text) {
 }
 
 void TEdit::FollowLength() {
-  setMaxLength(std::max(typing_limit_, static_cast<int>(text().size())));
+  // Only an actual change: setMaxLength clears the undo history.
+  const int limit = std::max(typing_limit_, static_cast<int>(text().size()));
+  if (limit != maxLength()) setMaxLength(limit);
 }
 
 // Reached other than by a click into it, a field selects its whole text.

@@ -40,7 +40,8 @@ class TEdit : public QLineEdit {
   void HideSelectionWhileInactive();
   // QLineEdit cuts every text, also the program's, at its own limit; so that
   // limit follows max(TypingLimit, current length): a longer text stays whole
-  // and the user still cannot make a text longer than allowed.
+  // and the user still cannot make a text longer than allowed. Typing within
+  // the limit leaves it, and with it the undo history, alone.
   void FollowLength();
   int typing_limit_ = 32767;
 };

@@ -32,6 +32,7 @@ class WindowLayoutTest : public QObject {
   void picturesShowTheFaceColourThroughSilver();
   void labelGrowsToTheRight();
   void typingStopsAtFifteenButProgramTextIsWhole();
+  void typingCanBeUndoneAndRedone();
   void buttonContentIsCentredAsOneGroup();
   void accessibleNames_data();
   void accessibleNames();
@@ -268,6 +269,23 @@ void WindowLayoutTest::typingStopsAtFifteenButProgramTextIsWhole() {
   QTest::keyClick(form.EResult, Qt::Key_Backspace);
   QTest::keyClicks(form.EResult, "99");
   QCOMPARE(form.EResult->text().size(), 18);
+}
+
+// Keeping the typing limit in step with the text must not cost the field
+// its undo history (QLineEdit's setMaxLength clears it).
+void WindowLayoutTest::typingCanBeUndoneAndRedone() {
+  TUmrForm form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  for (TEdit* field : {form.ESource, form.EResult}) {
+    field->setFocus();
+    QTest::keyClicks(field, "12,5");
+    QVERIFY2(field->isUndoAvailable(), qPrintable(field->objectName()));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QString());
+    QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(field->text(), QString("12,5"));
+  }
 }
 
 void WindowLayoutTest::buttonContentIsCentredAsOneGroup() {
