@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "conversion.h"
-
 namespace umrechnen {
 namespace {
 
@@ -99,10 +97,6 @@ std::string VisibleText(std::string_view text, const TerminalText& terminal) {
     converted += "...";
   }
   return converted;
-}
-
-std::string ConversionFailure(std::string_view text, const TerminalText& terminal) {
-  return umr::ConversionErrorMessage(VisibleText(text, terminal));
 }
 
 }  // namespace umrechnen

@@ -1,5 +1,6 @@
 // The one text form of numbers: reading (ParseNumber), writing (FormatNumber),
-// the shared decimal scaling, and the process-wide decimal separator.
+// the shared decimal scaling, and the process-wide decimal separator
+// (decimal_separator.h).
 //
 // Texts are Windows-1252 bytes. Both directions compute in Extended, rounding
 // after every single operation, so the results are deliberately not always
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "decimal_separator.h"
 #include "extended.h"
 
 namespace umr {
@@ -54,13 +56,5 @@ Extended ScaleByPowerOfTen(Extended x, int p);
 // digits, signs, the exponent letters and the blank. Such a character as
 // separator would make written numbers read differently.
 bool IsNumberCharacter(char c);
-
-// The decimal separator used by reading and writing alike.
-char DecimalSeparator();
-void SetDecimalSeparator(char separator);
-
-// Reads the separator from the user's number locale; the full stop when the
-// locale gives none that is one Windows-1252 character.
-void RefreshNumberSettings();
 
 }  // namespace umr

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "user_decimal_symbol.h"
+#include "decimal_separator.h"
 
 namespace umr::platform {
 namespace {
@@ -55,11 +55,9 @@ GSettings* Settings() {
   return settings;
 }
 
-std::string FormatsSettingForEngine() { return GnomeFormatsLocale(); }
+void RefreshWithTheSetting() { umr::RefreshDecimalSeparator(GnomeFormatsLocale()); }
 
-void OnChanged(GSettings*, gchar*, gpointer user_data) {
-  (*static_cast<std::function<void()>*>(user_data))();
-}
+void OnRegionChanged(GSettings*, gchar*, gpointer) { RefreshWithTheSetting(); }
 
 }  // namespace
 
@@ -72,16 +70,16 @@ std::string GnomeFormatsLocale() {
   return locale;
 }
 
-void UseGnomeFormatsSetting() { SetFormatsSettingSource(&FormatsSettingForEngine); }
-
-bool WatchGnomeFormats(std::function<void()> on_change) {
+bool FollowDecimalSeparator() {
+  RefreshWithTheSetting();
   GSettings* settings = Settings();
   if (settings == nullptr) return false;
-  // Lives as long as the process: the watch is never taken back.
-  auto* callback = new std::function<void()>(std::move(on_change));
-  g_signal_connect(settings, "changed::region", G_CALLBACK(OnChanged), callback);
-  // GSettings reports changes only of keys that were read once.
-  g_free(g_settings_get_string(settings, kKey));
+  // Connected once, for the life of the settings object; a plain function
+  // and no data, so the watch holds nothing that could leak.
+  [[maybe_unused]] static const gulong watch =
+      g_signal_connect(settings, "changed::region", G_CALLBACK(OnRegionChanged), nullptr);
+  // GSettings reports changes only of keys that were read once (and the
+  // refresh above has read it).
   return true;
 }
 

@@ -4,7 +4,6 @@
 // this does nothing, quietly and at no cost.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace umr::platform {
@@ -12,11 +11,11 @@ namespace umr::platform {
 // The setting's locale name, or the empty text when it is unset or unknown.
 std::string GnomeFormatsLocale();
 
-// Makes the engine's number locale consult the setting (after LC_ALL).
-void UseGnomeFormatsSetting();
-
-// Calls on_change whenever the setting changes, from the GLib main context
-// (which the toolkit's event loop runs). Returns false where it cannot watch.
-bool WatchGnomeFormats(std::function<void()> on_change);
+// Keeps the engine's decimal separator on the user's choice with the
+// setting consulted after LC_ALL: refreshes it now, and again whenever the
+// setting changes, from the GLib main context (which the toolkit's event
+// loop runs). Returns false where it cannot watch; a second call adds no
+// second watch.
+bool FollowDecimalSeparator();
 
 }  // namespace umr::platform

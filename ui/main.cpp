@@ -10,15 +10,15 @@
 #include "application.h"
 #include "fpu_mode.h"
 #include "gnome_formats.h"
-#include "number_text.h"
 #include "ui_fonts.h"
 #include "window_system_choice.h"
 
 int main(int argc, char** argv) {
   umr::platform::ChooseWindowSystem();  // before Qt reads QT_QPA_PLATFORM
   umr::SetEngineArithmeticMode();
-  umr::platform::UseGnomeFormatsSetting();
-  umr::RefreshNumberSettings();
+  // Follows GNOME's Formats setting from here on; the field texts stay as
+  // they are when it changes.
+  umr::platform::FollowDecimalSeparator();
 
   // Only the program's name reaches Qt: the program reads no command line,
   // not even the toolkit's own options.
@@ -33,10 +33,6 @@ int main(int argc, char** argv) {
   app.EndOnTerminationSignals();
   umr::ui::LoadUiFonts();
   umr::ui::InstallAccessibility();
-
-  // A change of the desktop's formats setting announces changed settings:
-  // the separator is read anew first; the field texts stay as they are.
-  umr::platform::WatchGnomeFormats([] { umr::RefreshNumberSettings(); });
 
   umr::ui::TUmrForm form;  // UmrForm, the main window
   form.show();
