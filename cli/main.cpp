@@ -13,7 +13,7 @@
 #include "command_line.h"
 #include "conversion.h"
 #include "exit_status.h"
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "number_text.h"
 #include "pair_choice.h"
 #include "pair_list.h"

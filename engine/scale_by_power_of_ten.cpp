@@ -1,4 +1,4 @@
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "number_text.h"
 #include "power_of_ten.h"
 

@@ -8,7 +8,7 @@
 #include "UmrUnit.h"
 #include "accessibility.h"
 #include "application.h"
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "gnome_formats.h"
 #include "ui_fonts.h"
 #include "window_system_choice.h"

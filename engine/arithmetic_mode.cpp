@@ -1,4 +1,4 @@
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 
 // With the software backend of Extended everything here is inline and empty.
 #if UMR_EXTENDED_X87

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "conversion.h"
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "test_support.h"
 
 namespace umr {
