@@ -28,7 +28,7 @@
 
 #include "conversion.h"
 #include "corpus.h"
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "number_text.h"
 
 namespace {

@@ -10,14 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "conversion.h"
+#include "front_end_bridge.h"
 #include "exit_status.h"
-#include "visible_text.h"
 
 namespace umrechnen {
 namespace {
@@ -81,13 +80,6 @@ bool ReadCode(std::string_view field, umr::ConversionCode& code) {
   return true;
 }
 
-bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
 class BatchRun {
  public:
   BatchRun(std::FILE* output, std::FILE* errors, const TerminalText& terminal)
@@ -103,18 +95,14 @@ class BatchRun {
       output_.Append('\n');
       return;
     }
-    const std::string_view text = line.substr(tab + 1);
-    // An ASCII text is its own Windows-1252 text: no copy, whatever its length.
-    const std::optional<umr::NumberText> result =
-        IsAscii(text) ? umr::TryRechne(text, code) : umr::TryRechne(terminal_.ToEngineBytes(text), code);
-    if (!result) {
+    // An ASCII text crosses without a copy, whatever its length.
+    const umr::RechneOutcome outcome = umr::RechneText(terminal_, line.substr(tab + 1), code);
+    if (!outcome.Converted()) {
       failed_ = true;
-      errors_.Append(ConversionFailure(text, terminal_));
+      errors_.Append(outcome.Text());
       errors_.Append('\n');
-    } else if (IsAscii(result->View())) {  // digits, signs and 'E'; only a separator may not be
-      output_.Append(result->View());
     } else {
-      output_.Append(terminal_.FromEngine(result->View()));
+      output_.Append(outcome.Text());
     }
     output_.Append('\n');
   }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,13 +15,12 @@
 #include "command_line.h"
 #include "conversion.h"
 #include "exit_status.h"
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "number_text.h"
 #include "pair_choice.h"
 #include "pair_list.h"
 #include "print.h"
 #include "terminal_text.h"
-#include "visible_text.h"
 
 namespace umrechnen {
 namespace {
@@ -30,7 +28,7 @@ namespace {
 // The separator as the engine needs it: one Windows-1252 character that is
 // no part of a number. Anything else is a usage error.
 int UseSeparator(std::string_view given, const TerminalText& terminal) {
-  const std::string bytes = terminal.ToEngineBytes(given);
+  const std::string bytes = terminal.ToEngine(given);
   // 0x81 stands for a character Windows-1252 lacks.
   if (bytes.size() != 1 || bytes[0] == '\x81') {
     return UsageError(terminal.FromUtf8("--separator braucht genau ein Zeichen aus Windows-1252"), terminal);
@@ -96,7 +94,7 @@ int PairError(const PairChoice& choice, const std::vector<std::string>& words, c
 int Convert(const Options& options, const TerminalText& terminal) {
   std::vector<std::string> names;  // the leading words in Windows-1252, enough to name a conversion
   for (std::size_t i = 0; i < std::min<std::size_t>(options.words.size(), 3); ++i) {
-    names.push_back(terminal.ToEngineBytes(options.words[i]));
+    names.push_back(terminal.ToEngine(options.words[i]));
   }
   const PairChoice choice = ChoosePair(names, options.back);
   if (choice.problem != PairChoice::Problem::kNone) return PairError(choice, options.words, terminal);
@@ -104,16 +102,15 @@ int Convert(const Options& options, const TerminalText& terminal) {
 
   int status = kExitConverted;
   for (std::size_t i = choice.words_used; i < options.words.size(); ++i) {
-    const std::string& value = options.words[i];
-    const std::optional<umr::NumberText> result = umr::TryRechne(terminal.ToEngineBytes(value), choice.code);
-    if (!result) {
+    const umr::RechneOutcome outcome = umr::RechneText(terminal, options.words[i], choice.code);
+    if (!outcome.Converted()) {
       // What is converted so far comes first, as the values were given.
       std::fflush(stdout);
-      Print(stderr, ConversionFailure(value, terminal) + "\n");
+      Print(stderr, std::string(outcome.Text()) + "\n");
       status = kExitFailed;
       continue;
     }
-    Print(stdout, terminal.FromEngine(result->View()) + "\n");
+    Print(stdout, std::string(outcome.Text()) + "\n");
   }
   return status;
 }
@@ -132,8 +129,8 @@ int Run(int argc, char** argv) {
     if (const int status = UseSeparator(*options.separator, terminal); status != kExitConverted) return status;
   } else {
     // The shell's choice, in the POSIX order: LC_ALL, LC_NUMERIC, LANG. The
-    // desktop's formats setting is the window's source, not the shell's.
-    umr::RefreshNumberSettings();
+    // desktop's Formats setting is the window's source, not the shell's.
+    umr::RefreshDecimalSeparator();
   }
   if (options.mode == Mode::kList) return PrintPairs(terminal);
   if (options.mode == Mode::kBatch) return RunBatch(STDIN_FILENO, stdout, stderr, terminal);

@@ -7,33 +7,14 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "utf8.h"
+#include "visible_text.h"
+
 namespace umrechnen {
 namespace {
 
 bool MeansUtf8(std::string_view codeset) {
   return codeset.empty() || codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
-}
-
-// Length of the UTF-8 sequence that starts at s[0], or 0 when s does not
-// start with one. Only decides between '?' and keeping a byte, so checking
-// lead and continuation bytes is enough.
-std::size_t Utf8SequenceLength(std::string_view s) {
-  const auto lead = static_cast<unsigned char>(s[0]);
-  std::size_t length;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  } else {
-    return 0;
-  }
-  if (s.size() < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
 }
 
 // How the conversion goes on at input it cannot convert: it appends what
@@ -46,7 +27,8 @@ std::size_t KeepByte(std::string_view rest, std::string& out) {
 }
 
 std::size_t QuestionMarkForCharacter(std::string_view rest, std::string& out) {
-  const std::size_t length = Utf8SequenceLength(rest);
+  char32_t code_point;
+  const std::size_t length = umr::DecodeUtf8(rest, code_point);
   if (length == 0) return KeepByte(rest, out);
   out += '?';
   return length;
@@ -127,7 +109,7 @@ std::string TerminalText::ToUtf8(std::string_view terminal) const {
   return Convert(to_utf8_, terminal, KeepByte);
 }
 
-std::string TerminalText::ToEngineBytes(std::string_view terminal) const {
+std::string TerminalText::ToEngine(std::string_view terminal) const {
   if (IsUtf8()) return umr::Cp1252FromUtf8(terminal);
   // In pieces, so that the UTF-8 on the way takes a fixed amount of memory
   // however long the text. A piece ends at a whole character.
@@ -147,6 +129,8 @@ std::string TerminalText::ToEngineBytes(std::string_view terminal) const {
   }
   return bytes;
 }
+
+std::string TerminalText::Quoted(std::string_view terminal) const { return VisibleText(terminal, *this); }
 
 std::string TerminalText::FromUtf8(std::string_view utf8) const {
   if (IsUtf8()) return std::string(utf8);

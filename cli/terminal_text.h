@@ -12,10 +12,11 @@
 #include <string_view>
 
 #include "cp1252.h"
+#include "front_end_bridge.h"
 
 namespace umrechnen {
 
-class TerminalText {
+class TerminalText final : public umr::FrontEndText {
  public:
   // The codeset of the current LC_CTYPE locale; set it with
   // setlocale(LC_CTYPE, "") first. The plain ASCII of the C locale counts as
@@ -25,7 +26,7 @@ class TerminalText {
   // A codeset name as nl_langinfo(CODESET) gives it. One iconv cannot
   // convert is treated as UTF-8.
   explicit TerminalText(std::string_view codeset);
-  ~TerminalText();
+  ~TerminalText() override;
   TerminalText(const TerminalText&) = delete;
   TerminalText& operator=(const TerminalText&) = delete;
   TerminalText(TerminalText&& other) noexcept;
@@ -44,12 +45,15 @@ class TerminalText {
   // The Windows-1252 bytes of a terminal text, each character that set
   // lacks as 0x81 (never part of a number). On the way it takes no more
   // than the result and a fixed amount.
-  std::string ToEngineBytes(std::string_view terminal) const;
+  std::string ToEngine(std::string_view terminal) const override;
 
   // An engine text made of table texts and numbers only.
-  std::string FromEngine(std::string_view cp1252) const {
+  std::string FromEngine(std::string_view cp1252) const override {
     return FromUtf8(umr::Utf8FromCp1252(cp1252));
   }
+
+  // A terminal text as messages quote it (VisibleText).
+  std::string Quoted(std::string_view terminal) const override;
 
  private:
   static inline const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "conversion.h"
-
 namespace umrechnen {
 namespace {
 
@@ -101,10 +99,6 @@ std::string VisibleText(std::string_view text, const TerminalText& terminal) {
     converted += "...";
   }
   return converted;
-}
-
-std::string ConversionFailure(std::string_view text, const TerminalText& terminal) {
-  return umr::ConversionErrorMessage(VisibleText(text, terminal));
 }
 
 }  // namespace umrechnen

@@ -17,7 +17,4 @@ namespace umrechnen {
 // 8-bit terminal takes it for a C1 control). Everything else stays as typed.
 std::string VisibleText(std::string_view text, const TerminalText& terminal);
 
-// The engine's failure message, quoting `text` visibly, without a line end.
-std::string ConversionFailure(std::string_view text, const TerminalText& terminal);
-
 }  // namespace umrechnen

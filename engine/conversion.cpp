@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "conversion_constants.h"
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 
 namespace umr {
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "utf8.h"
+
 namespace umr {
 namespace {
 
@@ -38,34 +40,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Length of the well-formed UTF-8 sequence at s[i] and its code point, or 0
-// when the bytes there are not one (overlong forms and surrogates included).
-std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
-  const auto lead = static_cast<unsigned char>(s[i]);
-  std::size_t length;
-  char32_t min;
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, cp = lead & 0x1F, min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, cp = lead & 0x0F, min = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, cp = lead & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return length;
-}
-
 }  // namespace
 
 std::optional<char> Cp1252FromCodePoint(char32_t cp) {
@@ -84,7 +58,7 @@ template <typename Each>
 void ForEachCp1252Byte(std::string_view utf8, Each each) {
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t cp;
-    std::size_t length = DecodeUtf8(utf8, i, cp);
+    std::size_t length = DecodeUtf8(utf8.substr(i), cp);
     std::optional<char> byte;
     if (length == 0) {
       length = 1;  // a stray byte stands for itself on the way back

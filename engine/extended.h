@@ -12,7 +12,7 @@
 //  - software (extended_soft.h): integer arithmetic, for any 64-bit target.
 //
 // On the x87 every operation is right only in the engine's arithmetic mode
-// (fpu_mode.h), so the types say where it holds, alike for both backends:
+// (arithmetic_mode.h), so the types say where it holds, alike for both backends:
 //  - Extended holds a value. It is built (FromBits, constexpr; FromUint64,
 //    FromDouble; all exact), negated and taken apart (SignExponent,
 //    Significand) in any mode, and has no arithmetic.

@@ -4,7 +4,7 @@
 // 80-bit format (sign, 15-bit exponent with bias 16383, 64-bit significand
 // with an explicit leading bit). Each operation is one x87 instruction,
 // rounded as the control word says: the engine holds it at 64-bit precision
-// and round to nearest (fpu_mode.h).
+// and round to nearest (arithmetic_mode.h).
 #pragma once
 
 #include <bit>

@@ -5,7 +5,7 @@
 #include <bit>
 
 #include "extended.h"
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "number_text.h"
 
 namespace umr {

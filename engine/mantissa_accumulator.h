@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 
 namespace umr {
 

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one text form of numbers: reading (ParseNumber), writing (FormatNumber),
-// the shared decimal scaling, and the process-wide decimal separator.
+// the shared decimal scaling, and the process-wide decimal separator
+// (decimal_separator.h).
 //
 // Texts are Windows-1252 bytes. Both directions compute in Extended, rounding
 // after every single operation, so the results are deliberately not always
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string_view>
 
+#include "decimal_separator.h"
 #include "extended.h"
 
 namespace umr {
@@ -57,19 +59,5 @@ ExtendedInMode ScaleByPowerOfTen(const ArithmeticModeScope& mode, Extended x, in
 // digits, signs, the exponent letters and the blank. Such a character as
 // separator would make written numbers read differently.
 bool IsNumberCharacter(char c);
-
-// The decimal separator used by reading and writing alike.
-char DecimalSeparator();
-void SetDecimalSeparator(char separator);
-
-// Reads the separator from the user's number locale; the full stop when the
-// locale gives none that is one Windows-1252 character.
-void RefreshNumberSettings();
-
-// The same, but read when reading or writing a number (or DecimalSeparator)
-// first needs the separator, from the settings as they are then. A start
-// that converts nothing then never consults them (a desktop's formats
-// setting costs a D-Bus connection).
-void RefreshNumberSettingsOnFirstUse();
 
 }  // namespace umr

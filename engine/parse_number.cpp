@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "mantissa_accumulator.h"
 #include "number_text.h"
 

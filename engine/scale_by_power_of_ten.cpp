@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "number_text.h"
 #include "power_of_ten.h"
 

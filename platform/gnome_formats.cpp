@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "user_decimal_symbol.h"
+#include "decimal_separator.h"
 
 namespace umr::platform {
 namespace {
@@ -107,10 +107,27 @@ GSettings* Settings() {
   return settings;
 }
 
-std::string FormatsSettingForEngine() { return GnomeFormatsLocale(); }
+void RefreshWithTheSetting() { umr::RefreshDecimalSeparator(GnomeFormatsLocale()); }
 
-void OnChanged(GSettings*, gchar*, gpointer user_data) {
-  (*static_cast<std::function<void()>*>(user_data))();
+void OnRegionChanged(GSettings*, gchar*, gpointer) { RefreshWithTheSetting(); }
+
+// Connects the watch once, for the life of the settings object; a plain
+// function and no data, so the watch holds nothing that could leak. False
+// where there is no setting to watch.
+bool WatchTheSetting() {
+  GSettings* settings = Settings();
+  if (settings == nullptr) return false;
+  [[maybe_unused]] static const gulong watch = LoadGio()->signal_connect_data(
+      settings, "changed::region", G_CALLBACK(OnRegionChanged), nullptr, nullptr,
+      static_cast<GConnectFlags>(0));
+  return true;
+}
+
+// The setting when the separator is first needed, and followed from then
+// on: the field texts stay as they are when it changes.
+std::string LocaleFollowedFromNowOn() {
+  WatchTheSetting();
+  return GnomeFormatsLocale();  // the read after which GSettings reports changes
 }
 
 }  // namespace
@@ -125,19 +142,13 @@ std::string GnomeFormatsLocale() {
   return locale;
 }
 
-void UseGnomeFormatsSetting() { SetFormatsSettingSource(&FormatsSettingForEngine); }
-
-bool WatchGnomeFormats(std::function<void()> on_change) {
-  GSettings* settings = Settings();
-  if (settings == nullptr) return false;
-  // Lives as long as the process: the watch is never taken back.
-  auto* callback = new std::function<void()>(std::move(on_change));
-  const Gio* gio = LoadGio();
-  gio->signal_connect_data(settings, "changed::region", G_CALLBACK(OnChanged), callback, nullptr,
-                           static_cast<GConnectFlags>(0));
-  // GSettings reports changes only of keys that were read once.
-  gio->free(gio->settings_get_string(settings, kKey));
-  return true;
+bool FollowDecimalSeparator() {
+  RefreshWithTheSetting();
+  // GSettings reports changes only of keys that were read once (and the
+  // refresh above has read it).
+  return WatchTheSetting();
 }
+
+void FollowDecimalSeparatorFromFirstUse() { umr::RefreshDecimalSeparatorOnFirstUse(&LocaleFollowedFromNowOn); }
 
 }  // namespace umr::platform

@@ -7,7 +7,6 @@
 // this does nothing, quietly and at no cost.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace umr::platform {
@@ -15,11 +14,16 @@ namespace umr::platform {
 // The setting's locale name, or the empty text when it is unset or unknown.
 std::string GnomeFormatsLocale();
 
-// Makes the engine's number locale consult the setting (after LC_ALL).
-void UseGnomeFormatsSetting();
+// Keeps the engine's decimal separator on the user's choice with the
+// setting consulted after LC_ALL: refreshes it now, and again whenever the
+// setting changes, from the GLib main context (which the toolkit's event
+// loop runs). Returns false where it cannot watch; a second call adds no
+// second watch.
+bool FollowDecimalSeparator();
 
-// Calls on_change whenever the setting changes, from the GLib main context
-// (which the toolkit's event loop runs). Returns false where it cannot watch.
-bool WatchGnomeFormats(std::function<void()> on_change);
+// The same from the first use on: the separator is read, and the setting
+// watched, only when a number is first read or written. Until then GIO is
+// not even loaded, and no D-Bus connection is made.
+void FollowDecimalSeparatorFromFirstUse();
 
 }  // namespace umr::platform

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "conversion.h"
+#include "front_end_bridge.h"
 #include "form_layout.h"
 #include "message_box.h"
 #include "picture.h"
@@ -183,14 +184,18 @@ void TUmrForm::Convert(TEdit* source, bool back, TEdit* target) {
   const int row = RGChoice->ItemIndex();
   if (row < 0 || row >= static_cast<int>(PairTable.size())) return;
   const ConversionPair& pair = PairTable[static_cast<std::size_t>(row)];
-  const Cp1252Text text = ToEngine(source->text());
-  // The error box is modal: Rechne returns, and the target is written (with
-  // the empty text), only after the user has closed it.
-  const NumberText result =
-      Rechne(text.Bytes(), back ? pair.back : pair.forward, [&text](std::string_view message) {
-        ShowMessageBox(MessageBoxKind::Error, FromEngine(text, message));
-      });
-  target->ShowWhole(FromEngine(result.View()));
+  const QByteArray utf8 = source->text().toUtf8();
+  const RechneOutcome outcome =
+      RechneText(Utf8FrontEnd(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                 back ? pair.back : pair.forward);
+  if (!outcome.Converted()) {
+    // The error box is modal: the target is written (with the empty text)
+    // only after the user has closed it.
+    ShowMessageBox(MessageBoxKind::Error, Text(outcome.Text()));
+    target->ShowWhole(QString());
+    return;
+  }
+  target->ShowWhole(Text(outcome.Text()));
 }
 
 void TUmrForm::BtInfoClick(QObject*) {

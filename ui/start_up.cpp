@@ -4,40 +4,25 @@
 
 #include <QIcon>
 #include <QStyleFactory>
-#include <string>
 
 #include "UmrUnit.h"
 #include "accessibility.h"
 #include "application.h"
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 #include "gnome_formats.h"
-#include "number_text.h"
 #include "picture.h"
-#include "user_decimal_symbol.h"
 #include "qt_texts.h"
 #include "ui_fonts.h"
 
 namespace umr::ui {
-namespace {
-
-// The desktop's formats setting for the engine. It is first asked for when
-// a number is first read or written; only then GIO sets up its settings
-// machinery and D-Bus connection (about 2 MiB), and from then on a change
-// of the setting is followed: the separator is read anew first, the field
-// texts stay as they are.
-std::string FormatsSettingFollowed() {
-  static const bool watching =
-      umr::platform::WatchGnomeFormats([] { umr::RefreshNumberSettings(); });
-  static_cast<void>(watching);
-  return umr::platform::GnomeFormatsLocale();
-}
-
-}  // namespace
 
 int RunUmrechnungsprogramm(int argc, char** argv) {
   umr::SetEngineArithmeticMode();
-  umr::SetFormatsSettingSource(&FormatsSettingFollowed);
-  umr::RefreshNumberSettingsOnFirstUse();
+  // GNOME's Formats setting is first asked for when a number is first read
+  // or written; only then GIO sets up its settings machinery and D-Bus
+  // connection (about 2 MiB), and from then on a change of the setting is
+  // followed.
+  umr::platform::FollowDecimalSeparatorFromFirstUse();
 
   // Only the program's name reaches Qt: the program reads no command line,
   // not even the toolkit's own options.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's edge to the engine: the engine's texts are Windows-1252
-// bytes, the toolkit's are Unicode. Every crossing goes through here (and
-// through the engine's Cp1252Text underneath).
+// The window's edge to the engine's table texts: the engine's texts are
+// Windows-1252 bytes, the toolkit's are Unicode. A conversion crosses
+// through the engine's RechneText (front_end_bridge.h) instead.
 #pragma once
 
 #include <QString>
@@ -19,11 +19,6 @@ inline QString FromEngine(std::string_view cp1252) {
 inline Cp1252Text ToEngine(const QString& text) {
   const QByteArray utf8 = text.toUtf8();
   return Cp1252Text::FromUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-}
-
-// A Windows-1252 text that may quote `source`, back in Unicode.
-inline QString FromEngine(const Cp1252Text& source, std::string_view cp1252) {
-  return QString::fromStdString(source.ToUtf8(cp1252));
 }
 
 }  // namespace umr::ui

@@ -7,8 +7,8 @@
 // whatever mode the process happens to have.
 #include <cstdint>
 
+#include "arithmetic_mode.h"
 #include "extended.h"
-#include "fpu_mode.h"
 
 namespace umr {
 

@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
+#include "arithmetic_mode.h"
 #include "extended.h"
-#include "fpu_mode.h"
 #include "leading_digits.h"
 #include "mantissa_accumulator.h"
 

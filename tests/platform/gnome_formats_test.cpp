@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "decimal_separator.h"
 #include "gnome_formats.h"
 #include "number_text.h"
-#include "user_decimal_symbol.h"
 
 namespace umr {
 namespace {
@@ -46,63 +46,81 @@ class GnomeFormatsOnABus : public ::testing::Test {
     if (!LocaleAvailable("de_DE.UTF-8")) GTEST_SKIP() << "needs the locales-all package";
     unsetenv("LC_ALL");
     setenv("LC_NUMERIC", "en_US.UTF-8", 1);
-    platform::UseGnomeFormatsSetting();
   }
-  void TearDown() override {
-    SetFormatsSettingSource(nullptr);
-    SetDecimalSeparator('.');
-  }
+  void TearDown() override { SetDecimalSeparator('.'); }
 };
 
 TEST_F(GnomeFormatsOnABus, TheSettingComesAfterLcAllAndBeforeLcNumeric) {
   SetRegion("");
   EXPECT_EQ(platform::GnomeFormatsLocale(), "");
-  EXPECT_EQ(UserNumberLocaleName(), "en_US.UTF-8");
+  ASSERT_TRUE(platform::FollowDecimalSeparator());
+  EXPECT_EQ(DecimalSeparator(), '.');  // LC_NUMERIC's
 
   SetRegion("de_DE.UTF-8");
   EXPECT_EQ(platform::GnomeFormatsLocale(), "de_DE.UTF-8");
-  EXPECT_EQ(UserNumberLocaleName(), "de_DE.UTF-8");
-  RefreshNumberSettings();
+  EXPECT_TRUE(platform::FollowDecimalSeparator());
   EXPECT_EQ(DecimalSeparator(), ',');
 
   setenv("LC_ALL", "en_GB.UTF-8", 1);
-  EXPECT_EQ(UserNumberLocaleName(), "en_GB.UTF-8");
-  RefreshNumberSettings();
+  EXPECT_TRUE(platform::FollowDecimalSeparator());
   EXPECT_EQ(DecimalSeparator(), '.');
   unsetenv("LC_ALL");
 }
 
-TEST_F(GnomeFormatsOnABus, AChangeIsAnnouncedAndTakenUpByTheNextRefresh) {
+TEST_F(GnomeFormatsOnABus, AChangeOfTheSettingChangesTheSeparator) {
   SetRegion("en_US.UTF-8");
-  int announcements = 0;
-  ASSERT_TRUE(platform::WatchGnomeFormats([&] {
-    ++announcements;
-    RefreshNumberSettings();
-  }));
-  RefreshNumberSettings();
+  ASSERT_TRUE(platform::FollowDecimalSeparator());
+  ASSERT_TRUE(platform::FollowDecimalSeparator());  // still one watch
   EXPECT_EQ(DecimalSeparator(), '.');
 
   SetRegion("de_DE.UTF-8");
-  for (int i = 0; i < 200 && announcements == 0; ++i) {
+  for (int i = 0; i < 200 && DecimalSeparator() != ','; ++i) {
     g_main_context_iteration(nullptr, FALSE);
     g_usleep(10'000);
   }
-  EXPECT_GE(announcements, 1);
   EXPECT_EQ(DecimalSeparator(), ',');
   EXPECT_EQ(ParseNumber("37,5"), 37.5);
+}
+
+TEST_F(GnomeFormatsOnABus, FromTheFirstUseTheSettingIsReadAndFollowed) {
+  SetRegion("de_DE.UTF-8");
+  SetDecimalSeparator('#');
+  platform::FollowDecimalSeparatorFromFirstUse();
+  EXPECT_EQ(ParseNumber("37,5"), 37.5);
+  EXPECT_EQ(DecimalSeparator(), ',');
+
+  SetRegion("en_US.UTF-8");
+  for (int i = 0; i < 200 && DecimalSeparator() != '.'; ++i) {
+    g_main_context_iteration(nullptr, FALSE);
+    g_usleep(10'000);
+  }
+  EXPECT_EQ(DecimalSeparator(), '.');
+}
+
+TEST(GnomeFormatsWithoutABus, FromTheFirstUsePrintsNothing) {
+  if (BusTestsEnabled()) GTEST_SKIP() << "runs without a session bus only";
+  unsetenv("LC_ALL");
+  setenv("LC_NUMERIC", "C", 1);
+  SetDecimalSeparator('#');
+  testing::internal::CaptureStderr();
+  platform::FollowDecimalSeparatorFromFirstUse();
+  EXPECT_EQ(DecimalSeparator(), '.');  // the environment's, read now
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  SetDecimalSeparator('.');
 }
 
 TEST(GnomeFormatsWithoutABus, CostsNothingAndPrintsNothing) {
   if (BusTestsEnabled()) GTEST_SKIP() << "runs without a session bus only";
   ASSERT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
-  testing::internal::CaptureStderr();
-  platform::UseGnomeFormatsSetting();
-  EXPECT_EQ(platform::GnomeFormatsLocale(), "");
-  EXPECT_FALSE(platform::WatchGnomeFormats([] {}));
+  unsetenv("LC_ALL");
   setenv("LC_NUMERIC", "C", 1);
-  EXPECT_EQ(UserNumberLocaleName(), "C");
+  SetDecimalSeparator('#');
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(platform::GnomeFormatsLocale(), "");
+  EXPECT_FALSE(platform::FollowDecimalSeparator());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  SetFormatsSettingSource(nullptr);
+  EXPECT_EQ(DecimalSeparator(), '.');  // refreshed from the environment all the same
+  SetDecimalSeparator('.');
 }
 
 }  // namespace

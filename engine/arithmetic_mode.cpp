@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fpu_mode.h"
+#include "arithmetic_mode.h"
 
 // With the software backend of Extended everything here is inline and empty.
 #if UMR_EXTENDED_X87

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "arithmetic_mode.h"
 #include "conversion.h"
-#include "fpu_mode.h"
 #include "number_text.h"
 #include "test_support.h"
 

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one UTF-8 decoder of the program. It is strict: overlong forms,
+// surrogates (U+D800 to U+DFFF), code points above U+10FFFF and cut-off or
+// broken sequences are no characters, so that one byte sequence never has
+// two readings in different places.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace umr {
+
+// The length (1 to 4) of the well-formed UTF-8 sequence at the start of s,
+// with its code point in code_point; 0 when s is empty or does not start
+// with one (code_point is then unspecified).
+std::size_t DecodeUtf8(std::string_view s, char32_t& code_point);
+
+}  // namespace umr
