@@ -52,8 +52,8 @@ std::optional<char> Cp1252FromCodePoint(char32_t cp) {
 
 namespace {
 
-// Calls each(byte, original) for every character of utf8: its Windows-1252
-// byte, and the original UTF-8 bytes where it was replaced by kForeign.
+// Calls each(byte) for every character of utf8: its Windows-1252 byte, or
+// kForeign.
 template <typename Each>
 void ForEachCp1252Byte(std::string_view utf8, Each each) {
   for (std::size_t i = 0; i < utf8.size();) {
@@ -61,15 +61,11 @@ void ForEachCp1252Byte(std::string_view utf8, Each each) {
     std::size_t length = DecodeUtf8(utf8.substr(i), cp);
     std::optional<char> byte;
     if (length == 0) {
-      length = 1;  // a stray byte stands for itself on the way back
+      length = 1;  // a byte that is not UTF-8 counts as one foreign character
     } else {
       byte = Cp1252FromCodePoint(cp);
     }
-    if (byte) {
-      each(*byte, std::string_view());
-    } else {
-      each(kForeign, utf8.substr(i, length));
-    }
+    each(byte.value_or(kForeign));
     i += length;
   }
 }
@@ -78,45 +74,22 @@ void ForEachCp1252Byte(std::string_view utf8, Each each) {
 
 std::string Cp1252FromUtf8(std::string_view utf8) {
   std::size_t count = 0;
-  ForEachCp1252Byte(utf8, [&count](char, std::string_view) { ++count; });
+  ForEachCp1252Byte(utf8, [&count](char) { ++count; });
   std::string bytes;
   bytes.reserve(count);
-  ForEachCp1252Byte(utf8, [&bytes](char byte, std::string_view) { bytes += byte; });
+  ForEachCp1252Byte(utf8, [&bytes](char byte) { bytes += byte; });
   return bytes;
 }
 
-Cp1252Text Cp1252Text::FromUtf8(std::string_view utf8) {
-  Cp1252Text text;
-  text.bytes_.reserve(utf8.size());
-  ForEachCp1252Byte(utf8, [&text](char byte, std::string_view original) {
-    text.bytes_ += byte;
-    if (!original.empty()) {
-      text.replaced_ += original;
-      text.replaced_lengths_ += static_cast<char>(original.size());
-    }
-  });
-  return text;
-}
-
-std::string Cp1252Text::ToUtf8(std::string_view cp1252) const {
+std::string Utf8FromCp1252(std::string_view cp1252) {
   std::string out;
   out.reserve(cp1252.size() + cp1252.size() / 2);
-  std::size_t next_replaced = 0;
-  std::size_t replaced_at = 0;
   for (const char c : cp1252) {
-    if (c == kForeign && next_replaced < replaced_lengths_.size()) {
-      const auto length = static_cast<std::size_t>(replaced_lengths_[next_replaced++]);
-      out.append(replaced_, replaced_at, length);
-      replaced_at += length;
-    } else {
-      const char32_t cp = CodePointOfByte(static_cast<unsigned char>(c));
-      // An unassigned byte has no character; U+FFFD shows that honestly.
-      AppendUtf8(out, cp == 0 && c != '\0' ? char32_t{0xFFFD} : cp);
-    }
+    const char32_t cp = CodePointOfByte(static_cast<unsigned char>(c));
+    // An unassigned byte has no character; U+FFFD shows that honestly.
+    AppendUtf8(out, cp == 0 && c != '\0' ? char32_t{0xFFFD} : cp);
   }
   return out;
 }
-
-std::string Utf8FromCp1252(std::string_view cp1252) { return Cp1252Text().ToUtf8(cp1252); }
 
 }  // namespace umr

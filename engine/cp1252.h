@@ -6,8 +6,8 @@
 // A character that Windows-1252 cannot hold (or a byte that is not UTF-8)
 // becomes the byte 0x81, which is unassigned in Windows-1252: it is never a
 // digit, sign, exponent letter, blank or decimal separator, so such a text
-// never reads as a number. The characters it replaced are kept, so that the
-// way back (an error message quoting the text) restores them exactly.
+// never reads as a number. An error message quotes the front end's own text
+// (front_end_bridge.h), so nothing needs to find the way back.
 #pragma once
 
 #include <optional>
@@ -15,24 +15,6 @@
 #include <string_view>
 
 namespace umr {
-
-class Cp1252Text {
- public:
-  static Cp1252Text FromUtf8(std::string_view utf8);
-
-  const std::string& Bytes() const { return bytes_; }
-
-  // UTF-8 of a Windows-1252 text that may quote this one: each 0x81 byte in
-  // it takes back, in order, the original that this text replaced.
-  std::string ToUtf8(std::string_view cp1252) const;
-
- private:
-  std::string bytes_;
-  // The originals of the 0x81 bytes, in order, one after the other, and the
-  // length of each (1 to 4 bytes): at most twice the text's own size.
-  std::string replaced_;
-  std::string replaced_lengths_;
-};
 
 // Only the Windows-1252 bytes of a UTF-8 text, each character Windows-1252
 // lacks (or byte that is not UTF-8) as 0x81; one allocation of the exact

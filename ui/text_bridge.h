@@ -16,9 +16,4 @@ inline QString FromEngine(std::string_view cp1252) {
   return QString::fromStdString(Utf8FromCp1252(cp1252));
 }
 
-inline Cp1252Text ToEngine(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  return Cp1252Text::FromUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-}
-
 }  // namespace umr::ui

@@ -6,6 +6,7 @@
 
 #include "conversion.h"
 #include "cp1252.h"
+#include "cp1252_round_trip.h"
 #include "test_support.h"
 
 namespace umr {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cp1252.h"
+#include "cp1252_round_trip.h"
 #include "front_end_bridge.h"
 #include "test_support.h"
 

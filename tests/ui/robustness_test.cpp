@@ -32,8 +32,10 @@ namespace {
 constexpr int kEvents = 10'000;
 
 QString Expected(const QString& source, umr::ConversionCode code) {
-  const umr::Cp1252Text text = ToEngine(source);
-  return FromEngine(umr::Rechne(text.Bytes(), code, [](std::string_view) {}).View());
+  const QByteArray utf8 = source.toUtf8();
+  const std::string bytes =
+      umr::Cp1252FromUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  return FromEngine(umr::Rechne(bytes, code, [](std::string_view) {}).View());
 }
 
 }  // namespace
