@@ -9,38 +9,20 @@
 # SIGTERM, and says nothing on standard error. Started with a DISPLAY whose
 # X server is gone, it still comes up on Wayland.
 # Usage: native.sh PROGRAM
-set -euo pipefail
-program="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-
-source "$here/../x11/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 require_tools weston weston-screenshooter compare convert identify dbus-run-session dbus-send
 plugin_dirs=(/usr/lib/*/qt6/plugins/platforms)
 compgen -G "${plugin_dirs[0]}/libqwayland-*.so" >/dev/null ||
   { echo "skipped: Qt's Wayland plugin (qt6-wayland) is not installed"; exit 77; }
-source "$here/accessibility_bus.sh"
+source "$tests/lib/accessibility_bus.sh"
 require_accessibility_tools
-
 # A private session: its own runtime folder (weston's socket), D-Bus and
 # accessibility bus.
-if [ -z "${UMR_WAYLAND_IN_SESSION:-}" ]; then
-  outer="$(mktemp -d)"
-  status=0
-  UMR_WAYLAND_IN_SESSION=1 "$here/../platform/with_private_session.sh" "$outer/home" \
-    "${BASH_SOURCE[0]}" "$@" || status=$?
-  rm -rf "$outer"
-  exit "$status"
-fi
+run_in_private_session "$@"
 scratch="$HOME"
 source "$here/weston.sh"
 unset QT_QPA_PLATFORM DISPLAY
-
-program_pid=""
-launcher_pid=""
-trap 'if [ -n "$program_pid" ]; then kill -KILL $program_pid 2>/dev/null || true; fi
-      if [ -n "$launcher_pid" ]; then kill $launcher_pid 2>/dev/null || true; fi
-      stop_weston' EXIT
-
+at_exit stop_weston
 start_accessibility_bus || { echo "FAIL the accessibility bus did not start"; exit 1; }
 
 if ! start_weston; then
@@ -80,16 +62,7 @@ expect "the program runs on Qt's Wayland plugin" \
   --shot "$here/screen_change.sh $shots" || failures=$((failures + 1))
 
 kill -TERM "$program_pid"
-end_status="still running"
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! kill -0 "$program_pid" 2>/dev/null; then
-  end_status=0
-  wait "$program_pid" || end_status=$?
-  program_pid=""
-fi
+await_program_end 100
 expect "SIGTERM ends the program" "$end_status" 0
 
 # Each box is an xdg toplevel of its own whose parent is the main window,
@@ -117,16 +90,7 @@ else
  $shown pixels differ; standard error: $(tr '\n' ' ' <"$scratch/dead-display.err")"
 fi
 kill -TERM "$program_pid" 2>/dev/null || true
-end_status="still running"
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! kill -0 "$program_pid" 2>/dev/null; then
-  end_status=0
-  wait "$program_pid" || end_status=$?
-  program_pid=""
-fi
+await_program_end 100
 expect "... and SIGTERM ends it with status 0" "$end_status" 0
 
 finish_case

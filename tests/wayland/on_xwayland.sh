@@ -9,45 +9,19 @@
 # AT-SPI: the headless compositor has no input devices, and XWayland has
 # crashed on xdotool's XTEST input there.
 # Usage: on_xwayland.sh PROGRAM
-set -euo pipefail
-program="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-
-source "$here/../x11/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 require_tools weston weston-screenshooter Xwayland xdotool xprop compare convert identify dbus-run-session
-source "$here/accessibility_bus.sh"
+source "$tests/lib/accessibility_bus.sh"
 require_accessibility_tools
-
 # A private session: its own runtime folder (weston's socket), D-Bus and
 # accessibility bus.
-if [ -z "${UMR_WAYLAND_IN_SESSION:-}" ]; then
-  outer="$(mktemp -d)"
-  status=0
-  UMR_WAYLAND_IN_SESSION=1 "$here/../platform/with_private_session.sh" "$outer/home" \
-    "${BASH_SOURCE[0]}" "$@" || status=$?
-  rm -rf "$outer"
-  exit "$status"
-fi
+run_in_private_session "$@"
 scratch="$HOME"
 source "$here/weston.sh"
 unset QT_QPA_PLATFORM
 
-program_pid=""
-launcher_pid=""
-trap 'if [ -n "$program_pid" ]; then kill -KILL $program_pid 2>/dev/null || true; fi
-      if [ -n "$launcher_pid" ]; then kill $launcher_pid 2>/dev/null || true; fi
-      stop_weston' EXIT
+at_exit stop_weston
 start_accessibility_bus || { echo "FAIL the accessibility bus did not start"; exit 1; }
-
-wait_until() {  # wait_until TENTHS COMMAND...
-  local tries="$1"
-  shift
-  for _ in $(seq 1 "$tries"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 program_window() {  # the program's visible X11 window, found by its process
   xdotool search --all --pid "$program_pid" --onlyvisible --name '^Umrechnungsprogramm$' 2>/dev/null |
@@ -86,12 +60,7 @@ fi
   --shot "$here/screen_change.sh $shots" \
   --box-check "$here/x11_transient_for.sh $program_pid $window" || failures=$((failures + 1))
 
-end_status="still running"
-if wait_until 100 eval '! kill -0 $program_pid 2>/dev/null'; then
-  end_status=0
-  wait "$program_pid" || end_status=$?
-  program_pid=""
-fi
+await_program_end 100
 expect "the program has ended with status 0" "$end_status" 0
 expect "nothing on standard error" "$(cat "$scratch/program.err")" ""
 

@@ -76,8 +76,7 @@ show_weston_log() {
 
 # fail_with_weston_log MESSAGE: one FAIL line, weston's log when it died.
 fail_with_weston_log() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
+  fail "$1"
   if ! weston_alive; then
     echo "     weston has died:"
     show_weston_log
@@ -103,13 +102,7 @@ window_on_screen() {
 # The end of every case: weston must have lived through it; on any failure
 # its log follows (XWayland's crashes are reported there too).
 finish_case() {
-  if ! weston_alive; then
-    echo "FAIL weston has died during the case"
-    failures=$((failures + 1))
-  fi
-  if [ "$failures" -ne 0 ]; then
-    show_weston_log
-    exit 1
-  fi
-  echo "all checks passed"
+  weston_alive || fail "weston has died during the case"
+  [ "$failures" -eq 0 ] || show_weston_log
+  finish_checks
 }

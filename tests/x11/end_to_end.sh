@@ -6,28 +6,12 @@
 # key presses go in through xdotool, field texts come back through the
 # clipboard (select all, copy), as a user would read them.
 # Usage: end_to_end.sh PROGRAM
-set -euo pipefail
-program="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-
-source "$here/checks.sh"
-require_tools Xvfb openbox xdotool xwininfo xprop xclip gsettings dbus-run-session
-locales="$(locale -a)"
-for wanted in de_DE en_US; do
-  grep -qix "$wanted\.utf-\?8" <<<"$locales" ||
-    { echo "skipped: the locale $wanted.UTF-8 is missing"; exit 77; }
-done
-
-# The settings must live in a private session, never in the user's: run
-# again inside one, and throw its scratch home away afterwards.
-if [ -z "${UMR_E2E_IN_SESSION:-}" ]; then
-  scratch="$(mktemp -d)"
-  status=0
-  UMR_E2E_IN_SESSION=1 "$here/../platform/with_private_session.sh" "$scratch/home" \
-    "${BASH_SOURCE[0]}" "$@" || status=$?
-  rm -rf "$scratch"
-  exit "$status"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
+source "$tests/lib/x_session.sh"
+require_tools xclip gsettings dbus-run-session
+require_locales de_DE en_US
+# The settings must live in a private session, never in the user's.
+run_in_private_session "$@"
 
 keys="$(gsettings list-keys org.gnome.system.locale 2>/dev/null || true)"
 grep -qx region <<<"$keys" ||
@@ -37,115 +21,8 @@ unset LC_ALL LC_NUMERIC QT_QPA_PLATFORM
 export LANG=en_US.UTF-8
 gsettings reset org.gnome.system.locale region
 
-# A private X server with a window manager. Xvfb takes a free display
-# itself (-displayfd), so parallel tests never share one; unlike
-# start_x_server, a start whose window manager does not own the display is
-# noticed (and tried once more) instead of failing the checks later.
-start_private_x_server() {
-  local number_file="$HOME/display-number" number=""
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >"$HOME/xvfb.log" 2>&1 &
-  UMR_XVFB_PID=$!
-  for _ in $(seq 1 100); do
-    number="$(cat "$number_file")"
-    [ -n "$number" ] && break
-    sleep 0.1
-  done
-  if [ -z "$number" ]; then
-    x_failure="Xvfb named no display"
-    return 1
-  fi
-  export DISPLAY=":$number"
-  openbox --sm-disable >"$HOME/openbox.log" 2>&1 &
-  UMR_WM_PID=$!
-  for _ in $(seq 1 100); do
-    [ "$(xprop -root _OPENBOX_PID 2>/dev/null | awk '{print $3}')" = "$UMR_WM_PID" ] && return 0
-    sleep 0.1
-  done
-  x_failure="openbox did not take $DISPLAY ($(xprop -root _OPENBOX_PID 2>&1), ours $UMR_WM_PID,"
-  x_failure+=" $(kill -0 "$UMR_WM_PID" 2>/dev/null && echo alive || echo ended): $(tr '\n' ' ' <"$HOME/openbox.log"))"
-  x_failure+=" Xvfb $(kill -0 "$UMR_XVFB_PID" 2>/dev/null && echo alive || echo ended): $(tr '\n' ' ' <"$HOME/xvfb.log")"
-  return 1
-}
-UMR_XVFB_PID="" UMR_WM_PID=""
-if ! start_private_x_server; then
-  echo "note: first X server start failed: $x_failure"
-  kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true
-  if ! start_private_x_server; then
-    echo "FAIL the private X server with its window manager did not start: $x_failure"
-    kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true
-    exit 1
-  fi
-fi
-
-program_pid=""
-trap 'if [ -n "$program_pid" ]; then kill -KILL $program_pid 2>/dev/null || true; fi
-      kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true' EXIT
-
-# Waits (bounded) until COMMAND succeeds; fails when it never does.
-wait_until() {  # wait_until TENTHS COMMAND...
-  local tries="$1"
-  shift
-  for _ in $(seq 1 "$tries"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-visible_window() {  # prints the id of the visible window titled exactly NAME
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-has_visible_window() { [ -n "$(visible_window "$1")" ]; }
-has_no_visible_window() { [ -z "$(visible_window "$1")" ]; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-is_framed() { grep -q '=' <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)"; }
+open_x_session
 is_hidden() { grep -q _NET_WM_STATE_HIDDEN <<<"$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)"; }
-
-# Starts the program and waits until its window is shown, framed and
-# active; sets program_pid, window, origin_x and origin_y, or start_failure.
-start_program() {
-  "$program" &
-  program_pid=$!
-  window=""
-  if ! wait_until 200 has_visible_window Umrechnungsprogramm; then
-    kill -0 "$program_pid" 2>/dev/null && start_failure="no window within 20 s" ||
-      start_failure="the program ended without a window"
-    return 1
-  fi
-  window="$(visible_window Umrechnungsprogramm)"
-  start_failure="the window manager did not frame the window"
-  wait_until 50 is_framed "$window" || return 1
-  if ! wait_until 50 is_active "$window"; then
-    start_failure="the window did not become active (active: $(xdotool getactivewindow 2>&1))"
-    return 1
-  fi
-  read_origin
-}
-
-read_origin() {  # the client area's top-left corner on the screen
-  origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-  origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
-}
-
-# Waits (bounded) for the program to end; sets end_status to its exit
-# status, or to "still running". Not in a subshell: only this shell can
-# wait for its child.
-await_end() {
-  end_status="still running"
-  if ! wait_until 100 eval '! kill -0 $program_pid 2>/dev/null'; then
-    kill -KILL "$program_pid" 2>/dev/null || true  # so that the next run is alone
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=""
-    return 0
-  fi
-  end_status=0
-  wait "$program_pid" || end_status=$?
-  program_pid=""
-}
-
-click() {  # click X Y, in client coordinates
-  xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click 1
-}
 
 # The controls' centres in client coordinates. Radio items are cells of
 # 175 x 39 filled column by column, four to a column.
@@ -223,10 +100,7 @@ convert_until() {  # convert_until WANTED
 }
 
 # --- one program run for the conversions, the boxes and the separator ---
-if ! start_program; then
-  echo "FAIL the window appears: $start_failure"
-  exit 1
-fi
+start_program_or_fail
 echo "ok   the window appears"
 
 # 1. Celsius - Fahrenheit, both ways.
@@ -245,15 +119,13 @@ click "${rechne[@]}"
 if close_box_with Fehler Return; then
   echo "ok   'abc' brings up the box 'Fehler', which Return closes"
 else
-  echo "FAIL 'abc' should bring up the box 'Fehler', active, closed by Return"
-  failures=$((failures + 1))
+  fail "'abc' should bring up the box 'Fehler', active, closed by Return"
 fi
 xdotool key alt+i
 if close_box_with Information Escape; then
   echo "ok   Alt+I brings up the box 'Information', which Escape closes"
 else
-  echo "FAIL Alt+I should bring up the box 'Information', active, closed by Escape"
-  failures=$((failures + 1))
+  fail "Alt+I should bring up the box 'Information', active, closed by Escape"
 fi
 # No click here: the keys must reach the left field because it got the
 # focus back.
@@ -291,8 +163,7 @@ if wait_until 50 is_hidden "$window"; then
   expect "after minimise and restore, typing goes into the left field" \
     "$(read_field "${source_field[@]}")" 77
 else
-  echo "FAIL the window did not minimise"
-  failures=$((failures + 1))
+  fail "the window did not minimise"
 fi
 
 # 5. A click beside the controls that take the focus leaves it where it
@@ -325,14 +196,11 @@ done <<<"$clicks_beside"
 # keys and clicks sent at once behind it (no delay between them, so that
 # they reach the main window before any box can be mapped) find the box
 # open and are refused.
-count_boxes() {  # count_boxes TITLE: how many visible windows have that title
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
-}
 # A second box of a deferred press would come a fraction of a second later;
 # none may come for a whole second.
 no_second_box() {  # no_second_box TITLE: fails as soon as a second one shows
   for _ in $(seq 1 10); do
-    [ "$(count_boxes "$1")" -le 1 ] || return 1
+    [ "$(count_visible_windows "$1")" -le 1 ] || return 1
     sleep 0.1
   done
 }
@@ -341,13 +209,12 @@ keys_at_once() {  # keys_at_once DESCRIPTION BOX OTHER XDOTOOL-ARGS...: one box 
   shift 3
   xdotool "$@"
   if ! wait_until 50 has_visible_window "$box"; then
-    echo "FAIL $description: no box '$box' came"
-    failures=$((failures + 1))
+    fail "$description: no box '$box' came"
     return
   fi
   local seen=ok
   no_second_box "$box" || seen="a second box '$box'"
-  [ "$(count_boxes "$other")" -eq 0 ] || seen="a box '$other' as well"
+  [ "$(count_visible_windows "$other")" -eq 0 ] || seen="a box '$other' as well"
   expect "$description open one box '$box' only" "$seen" ok
   while has_visible_window "$box" || has_visible_window "$other"; do
     close_box_with "$box" Escape || close_box_with "$other" Escape || break
@@ -382,7 +249,7 @@ done <<<"$arrows_with_modifiers"
 
 # Alt+S ends this run too, after all the use above.
 xdotool key alt+s
-await_end
+await_program_end 100
 expect "Alt+S after all this ends the program with status 0" "$end_status" 0
 
 # 5. Every way of closing ends the process with status 0.
@@ -390,12 +257,11 @@ close_route() {  # close_route DESCRIPTION ACTION...
   local description="$1"
   shift
   if ! start_program; then
-    echo "FAIL $description: $start_failure"
-    failures=$((failures + 1))
+    fail "$description: $start_failure"
     return
   fi
   "$@"
-  await_end
+  await_program_end 100
   expect "$description ends the program with status 0" "$end_status" 0
 }
 close_route "Alt+S" xdotool key alt+s
@@ -403,4 +269,4 @@ close_route "Alt+F4 (the window manager's close)" xdotool key alt+F4
 close_route "a click on Schließen" click "${close_button[@]}"
 close_route "SIGTERM" eval 'kill -TERM $program_pid'
 
-[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
+finish_checks

@@ -7,76 +7,41 @@
 # and by Escape; the information box by Alt+I; afterwards the main window
 # takes input again, and Alt+S ends the program with exit status 0.
 # Usage: message_box_on_x_server.sh PROGRAM
-set -euo pipefail
-program="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/checks.sh"
-require_tools Xvfb openbox xdotool xwininfo xprop xdpyinfo
-source "$here/../../scripts/lib/xserver.sh"
-start_x_server
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
+source "$tests/lib/x_session.sh"
+open_x_session
 expect_near() {  # expect_near DESCRIPTION ACTUAL WANTED: within one pixel
   local difference=$(($2 - $3))
   if [ "${difference#-}" -le 1 ]; then
     echo "ok   $1: $2 (want $3)"
   else
-    echo "FAIL $1: got $2, want $3 (+-1)"
-    failures=$((failures + 1))
+    fail "$1: got $2, want $3 (+-1)"
   fi
 }
 give_up() {  # also from within $(...): the message goes to stderr
   echo "FAIL $1" >&2
   exit 1
 }
-
-"$program" &
-program_pid=$!
-trap 'kill $program_pid 2>/dev/null || true; kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true' EXIT
-
-# Waiting for events, not for time: each loop ends as soon as the state is
-# there and gives up after ten seconds.
-framed() {  # framed WINDOW: the window manager has framed it
-  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
-}
-active() {  # active WINDOW: it has the input focus
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
-}
-gone() {  # gone WINDOW: destroyed or unmapped
-  ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
-}
-wait_until() {  # wait_until DESCRIPTION COMMAND...
+await() {  # await DESCRIPTION COMMAND...: gives up when COMMAND fails for 10 s
   local description="$1"
   shift
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  give_up "$description"
+  wait_until 100 "$@" || give_up "$description"
 }
-box_titled() {  # box_titled TITLE: the id of the visible window with that title
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
-}
+
+start_program_or_fail
+
 open_box() {  # open_box TITLE: waits for the box, framed and focused; prints its id
+  await "no box titled '$1' appeared" has_visible_window "$1"
   local box
-  box=$(box_titled "$1")
-  [ -n "$box" ] || give_up "no box titled '$1' appeared"
-  wait_until "the box '$1' was not framed" framed "$box"
-  wait_until "the box '$1' did not get the focus" active "$box"
+  box=$(visible_window "$1")
+  await "the box '$1' was not framed" is_framed "$box"
+  await "the box '$1' did not get the focus" is_active "$box"
   echo "$box"
 }
 close_box() {  # close_box WINDOW KEY: KEY closes the box, the main window is active again
   xdotool key "$2"
-  wait_until "$2 did not close the box" gone "$1"
-  wait_until "the main window did not get the focus back after $2" active "$window"
-}
-
-window=$(box_titled Umrechnungsprogramm)
-[ -n "$window" ] || give_up "the window did not appear"
-wait_until "the window was not framed" framed "$window"
-wait_until "the window did not get the focus" active "$window"
-client_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-client_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
-click() {  # click X Y: a left click at client coordinates of the main window
-  xdotool mousemove "$((client_x + $1))" "$((client_y + $2))" click 1
+  await "$2 did not close the box" is_gone "$1"
+  await "the main window did not get the focus back after $2" is_active "$window"
 }
 # BtRechne at (200, 272), 28 x 26; ESource at (40, 288), 113 x 24.
 click_rechne() { click 214 285; }
@@ -122,17 +87,12 @@ xdotool type 1
 click_rechne
 xdotool key alt+i
 box=$(open_box Information)
-expect "no error box for 1" "$(xdotool search --onlyvisible --name '^Fehler$' 2>/dev/null | wc -l)" 0
+expect "no error box for 1" "$(count_visible_windows Fehler)" 0
 close_box "$box" Return
 echo "ok   the main window took the typing and the click"
 
 xdotool key alt+s
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-status=0
-wait "$program_pid" || status=$?
-expect "exit status after Alt+S" "$status" 0
+await_program_end 100
+expect "exit status after Alt+S" "$end_status" 0
 
-[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
+finish_checks

@@ -8,30 +8,17 @@
 # or greyed out, must be German.
 # (ImageMagick's import and tesseract with German: tesseract-ocr-deu.)
 # Usage: qt_texts_on_x_server.sh PROGRAM
-set -euo pipefail
-program="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/checks.sh"
-require_tools Xvfb openbox xdotool xwininfo xprop xdpyinfo import convert tesseract
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
+source "$tests/lib/x_session.sh"
+require_tools import convert tesseract
 tesseract --list-langs 2>/dev/null | grep -qx deu ||
   { echo "skipped: tesseract has no German (tesseract-ocr-deu)"; exit 77; }
-source "$here/../../scripts/lib/xserver.sh"
-start_x_server
+open_x_session
 
 work="$(mktemp -d)"
+at_exit 'rm -rf "$work"'
 # Whatever the user's language, the window is German.
-LANG=C.UTF-8 LANGUAGE=en LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
-program_pid=$!
-trap 'kill $program_pid 2>/dev/null || true; kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true
-      rm -rf "$work"' EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name '^Umrechnungsprogramm$' | head -n 1)
-[ -n "$window" ] || { echo "FAIL the window did not appear"; exit 1; }
-for _ in $(seq 1 50); do
-  xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' && break
-  sleep 0.1
-done
-origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+start_program_or_fail LANG=C.UTF-8 LANGUAGE=en LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
 # A right click into the left field (40, 288; 113 x 24 in the client area).
 xdotool mousemove $((origin_x + 60)) $((origin_y + 300)) click 3
@@ -40,13 +27,8 @@ xdotool mousemove $((origin_x + 60)) $((origin_y + 300)) click 3
 menu_window() {
   xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window" | head -n 1
 }
-menu=""
-for _ in $(seq 1 50); do
-  menu="$(menu_window)"
-  [ -n "$menu" ] && break
-  sleep 0.1
-done
-[ -n "$menu" ] || { echo "FAIL the context menu did not open"; exit 1; }
+has_menu() { menu="$(menu_window)"; [ -n "$menu" ]; }
+wait_until 50 has_menu || { echo "FAIL the context menu did not open"; exit 1; }
 text=""
 for _ in 1 2 3; do
   sleep 0.3  # time to paint
@@ -69,4 +51,4 @@ for entry in "Undo" "Redo" "Cut" "Copy" "Paste" "Delete" "Select All"; do
   expect "menu does not show \"$entry\"" "$(shows "$entry")" no
 done
 
-[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
+finish_checks

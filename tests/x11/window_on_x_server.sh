@@ -5,24 +5,12 @@
 # corner at (192, 107), a client area of 458 x 414, a fixed size, and no
 # maximize or resize among the allowed actions.
 # Usage: window_on_x_server.sh PROGRAM
-set -euo pipefail
-program="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/checks.sh"
-require_tools Xvfb openbox xdotool xwininfo xprop xdpyinfo
-source "$here/../../scripts/lib/xserver.sh"
-start_x_server
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
+source "$tests/lib/x_session.sh"
+open_x_session
 
-"$program" &
-program_pid=$!
-trap 'kill $program_pid 2>/dev/null || true; kill $UMR_WM_PID $UMR_XVFB_PID 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Umrechnungsprogramm$' | head -n 1)
-[ -n "$window" ] || { echo "FAIL the window did not appear"; exit 1; }
-# Wait until the window manager has framed and placed it.
-for _ in $(seq 1 50); do
-  xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' && break
-  sleep 0.1
-done
+start_program_or_fail
+# The window manager has framed it; give it a moment to settle its place.
 sleep 0.3
 
 frame=$(xwininfo -id "$window" -children | awk '/Parent window id/ {print $4}')
@@ -47,4 +35,4 @@ expect "no resize" "$(has _NET_WM_ACTION_RESIZE)" no
 expect "title" "$(xdotool getwindowname "$window")" "Umrechnungsprogramm"
 expect "icon of 32 x 32" "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (32 x 32)')" 1
 
-[ "$failures" -eq 0 ] && echo "all checks passed" || exit 1
+finish_checks

@@ -1,0 +1,62 @@
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced after display_test.sh by the scripts that drive the program on a
+# private X server with a window manager: starting both, starting the
+# program and waiting for its window, and what xdotool, xprop and xwininfo
+# tell of windows. Clicks are in client coordinates of the main window.
+
+source "$tests/../scripts/lib/xserver.sh"
+require_tools Xvfb openbox xdotool xwininfo xprop
+
+open_x_session() {  # a private X server with openbox, stopped at the end
+  at_exit stop_x_server
+  start_x_server ||
+    { echo "FAIL the private X server with its window manager did not start: $x_failure"; exit 1; }
+}
+
+visible_window() {  # visible_window TITLE: the id of the visible window titled exactly TITLE
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+has_visible_window() { [ -n "$(visible_window "$1")" ]; }
+has_no_visible_window() { [ -z "$(visible_window "$1")" ]; }
+count_visible_windows() {  # count_visible_windows TITLE
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+is_framed() { grep -q '=' <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)"; }
+is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }  # destroyed or unmapped
+
+# start_program [VARIABLE=VALUE...]: starts the program (in that
+# environment) and waits until its window is shown, framed and active;
+# sets program_pid, window, origin_x and origin_y, or start_failure.
+start_program() {
+  env "$@" "$program" &
+  program_pid=$!
+  window=""
+  if ! wait_until 200 has_visible_window Umrechnungsprogramm; then
+    kill -0 "$program_pid" 2>/dev/null && start_failure="no window within 20 s" ||
+      start_failure="the program ended without a window"
+    return 1
+  fi
+  window="$(visible_window Umrechnungsprogramm)"
+  start_failure="the window manager did not frame the window"
+  wait_until 50 is_framed "$window" || return 1
+  if ! wait_until 50 is_active "$window"; then
+    start_failure="the window did not become active (active: $(xdotool getactivewindow 2>&1))"
+    return 1
+  fi
+  read_origin
+}
+
+start_program_or_fail() {  # start_program_or_fail [VARIABLE=VALUE...]: ends the script when it fails
+  start_program "$@" || { echo "FAIL the window appears: $start_failure"; exit 1; }
+}
+
+read_origin() {  # the client area's top-left corner on the screen
+  origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+}
+
+click() {  # click X Y: a left click at client coordinates of the main window
+  xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click 1
+}
