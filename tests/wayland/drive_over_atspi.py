@@ -15,81 +15,20 @@ Usage: drive_over_atspi.py --pid PID [--shot SHOT] [--box-check CMD] [--close]
 Prints one line per check; exits 1 when any check fails.
 """
 import argparse
+import os
 import shlex
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-WINDOW_TITLE = "Umrechnungsprogramm"
-CELSIUS_FAHRENHEIT = 2  # its radio item
+# The shell scripts run this file by its path; the helpers it shares with the
+# other AT-SPI driver live in tests/lib.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
+from atspi_driving import (WINDOW_TITLE, check, enter_text, finish, has_state, one_named,  # noqa: E402
+                           poll, press, run, text_of, toggle, top_level, wait_text)
+
 TENTHS = 150  # bound of each wait, in tenths of a second
-
-failures = 0
-
-
-def check(description, ok, detail=""):
-    global failures
-    if not ok:
-        failures += 1
-    print(("ok   " if ok else "FAIL ") + description + (f": {detail}" if detail else ""))
-    sys.stdout.flush()
-    return ok
-
-
-def poll(probe):
-    """probe() until it returns something true, for at most TENTHS tenths of
-    a second; returns its last result."""
-    result = None
-    for _ in range(TENTHS):
-        pyatspi.clearCache()
-        try:
-            result = probe()
-        except Exception:  # objects vanish and appear while the program works
-            result = None
-        if result:
-            return result
-        time.sleep(0.1)
-    return result
-
-
-def descendants(acc):
-    for child in acc:
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def one_named(acc, name):
-    found = [d for d in descendants(acc) if d.name == name]
-    return found[0] if len(found) == 1 else None
-
-
-def top_level(pid, name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            found = [t for t in app if t is not None and t.name == name]
-            return found[0] if len(found) == 1 else None
-    return None
-
-
-def press(acc):
-    action = acc.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    for wanted in ("press", "click", "toggle"):
-        if wanted in names:
-            return action.doAction(names.index(wanted))
-    raise RuntimeError(f"{acc.name!r} offers no press action, only {names}")
-
-
-def text_of(acc):
-    return acc.queryText().getText(0, -1)
-
-
-def showing(acc):
-    return acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def differing_pixels(shot):
@@ -98,18 +37,17 @@ def differing_pixels(shot):
 
 
 def convert(source, target, button, text, wanted, description):
-    source.queryEditableText().setTextContents(text)
-    poll(lambda: text_of(source) == text)
+    enter_text(source, text, TENTHS)
     press(button)
-    check(description, poll(lambda: text_of(target) == wanted), repr(text_of(target)))
+    check(description, wait_text(target, wanted, TENTHS), repr(text_of(target)))
 
 
 def open_and_close_box(pid, button, title, args):
     press(button)
-    box = poll(lambda: top_level(pid, title))
+    box = poll(TENTHS, lambda: top_level(pid, title))
     if not check(f"the box {title!r} opens", box is not None):
         return
-    check(f"the box {title!r} is showing", poll(lambda: showing(box)))
+    check(f"the box {title!r} is showing", poll(TENTHS, lambda: has_state(box, pyatspi.STATE_SHOWING)))
     if args.shot:
         changed = differing_pixels(args.shot)
         check(f"the box {title!r} is on the screen", changed > 0, f"{changed} pixels changed")
@@ -118,11 +56,11 @@ def open_and_close_box(pid, button, title, args):
                              check=False)
         check(f"the box {title!r} as the window system sees it", out.returncode == 0,
               (out.stdout + out.stderr).strip())
-    ok = poll(lambda: one_named(box, "OK"))
+    ok = poll(TENTHS, lambda: one_named(box, "OK"))
     if not check(f"the box {title!r} has its OK button", ok is not None):
         return
     press(ok)
-    check(f"OK closes the box {title!r}", poll(lambda: top_level(pid, title) is None))
+    check(f"OK closes the box {title!r}", poll(TENTHS, lambda: top_level(pid, title) is None))
 
 
 def main():
@@ -133,43 +71,34 @@ def main():
     parser.add_argument("--close", action="store_true")
     args = parser.parse_args()
 
-    window = poll(lambda: top_level(args.pid, WINDOW_TITLE))
+    window = poll(TENTHS, lambda: top_level(args.pid, WINDOW_TITLE))
     if not check(f"the program shows {WINDOW_TITLE!r} over AT-SPI", window is not None):
         return 1
     names = ["Linker Wert, m", "Rechter Wert, Inch", "Nach rechts umrechnen",
              "Nach links umrechnen", "Info", "Schließen", "Celsius - Fahrenheit"]
-    found = poll(lambda: [one_named(window, n) for n in names] if all(one_named(window, n) for n in names)
-                 else None)
+    found = poll(TENTHS, lambda: [one_named(window, n) for n in names]
+                 if all(one_named(window, n) for n in names) else None)
     if not check("its controls are there", found is not None):
         return 1
     source, result, rechne, rechne_back, info, close, pair = found
 
-    press(pair)
-    check("'Celsius - Fahrenheit' is selected", poll(lambda: pair.getState().contains(pyatspi.STATE_CHECKED)))
+    toggle(pair)
+    check("'Celsius - Fahrenheit' is selected", poll(TENTHS, lambda: has_state(pair, pyatspi.STATE_CHECKED)))
     convert(source, result, rechne, "100", "212", "the right arrow converts 100 °C to 212 °F")
     convert(result, source, rechne_back, "32", "0", "the left arrow converts 32 °F to 0 °C")
 
-    source.queryEditableText().setTextContents("abc")
-    poll(lambda: text_of(source) == "abc")
+    enter_text(source, "abc", TENTHS)
     open_and_close_box(args.pid, rechne, "Fehler", args)
-    check("the right field is empty after the error", poll(lambda: text_of(result) == ""),
+    check("the right field is empty after the error", wait_text(result, "", TENTHS),
           repr(text_of(result)))
     open_and_close_box(args.pid, info, "Information", args)
     if args.close:
         press(close)
         check("'Schließen' closes the main window",
-              poll(lambda: top_level(args.pid, WINDOW_TITLE) is None))
+              poll(TENTHS, lambda: top_level(args.pid, WINDOW_TITLE) is None))
 
-    print("all driven checks passed" if failures == 0 else f"{failures} driven checks failed")
-    return 0 if failures == 0 else 1
+    return finish("driven checks")
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except GLib.Error as error:  # the program ended or stopped answering
-        check("the program's objects stay reachable", False, error.message)
-        sys.exit(1)
-    except RuntimeError as error:
-        check("the actions needed are offered", False, str(error))
-        sys.exit(1)
+    run(main)

@@ -11,14 +11,20 @@ Usage: accessibility_test.py --pid PID [--homepage URL]
 Prints one line per check; exits 1 when any check fails.
 """
 import argparse
+import os
 import re
 import sys
-import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi
 
-WINDOW_TITLE = "Umrechnungsprogramm"
+# The shell scripts run this file by its path; the helpers it shares with the
+# other AT-SPI driver live in tests/lib.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
+from atspi_driving import (WINDOW_TITLE, check, descendants, enter_text,  # noqa: E402
+                           finish, has_state, named, poll, press, run, text_of, toggle,
+                           top_level, top_levels, wait_text)
+
 CLIENT_SIZE = (458, 414)
 
 # The main window's controls as ui/form_layout.h places them, relative to
@@ -54,49 +60,6 @@ RADIO_ROWS_Y = (15, 54, 93, 132)
 APPEAR_TENTHS = 150
 CHANGE_TENTHS = 50
 
-failures = 0
-
-
-def check(description, ok, detail=""):
-    global failures
-    if ok:
-        print(f"ok   {description}" + (f": {detail}" if detail else ""))
-    else:
-        failures += 1
-        print(f"FAIL {description}" + (f": {detail}" if detail else ""))
-    sys.stdout.flush()
-    return ok
-
-
-def poll(tenths, probe):
-    """probe() until it returns something true, at most tenths times 0.1 s;
-    returns the last result. Caches are dropped first, as no event loop runs
-    here to keep them current."""
-    result = None
-    for _ in range(tenths):
-        pyatspi.clearCache()
-        try:
-            result = probe()
-        except Exception:  # objects vanish and appear while the program works
-            result = None
-        if result:
-            return result
-        time.sleep(0.1)
-    return result
-
-
-def descendants(acc):
-    for child in acc:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def named(acc, name):
-    return [d for d in descendants(acc) if d.name == name]
-
-
 def position_in_window(acc):
     # Sizes come from GetSize: Qt 6.4 reports window-coordinate extents with
     # the far edges still in screen coordinates.
@@ -108,39 +71,6 @@ def position_in_window(acc):
 
 def screen_position(acc):
     return tuple(acc.queryComponent().getPosition(pyatspi.DESKTOP_COORDS))
-
-
-def do_action(acc, wanted):
-    """Runs the first of the acc's actions whose name is among wanted."""
-    action = acc.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    for i, name in enumerate(names):
-        if name.lower() in wanted:
-            return action.doAction(i)
-    raise RuntimeError(f"{acc.name!r} offers no action of {sorted(wanted)}, only {names}")
-
-
-PRESS = {"press", "click"}
-TOGGLE = {"toggle", "press", "click"}
-
-
-def text_of(acc):
-    return acc.queryText().getText(0, -1)
-
-
-def top_levels(pid):
-    """The program's top-level objects on the desktop (application found by
-    its process id)."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.get_process_id() == pid:
-            return [child for child in app if child is not None]
-    return []
-
-
-def top_level(pid, name):
-    found = [t for t in top_levels(pid) if t.name == name]
-    return found[0] if len(found) == 1 else None
 
 
 def one_control(window, name, description):
@@ -174,7 +104,7 @@ def check_main_window(pid):
     # Places are read once the window manager has framed, placed and
     # activated the window; its children register after the window itself.
     check("the main window becomes active",
-          poll(APPEAR_TENTHS, lambda: window.getState().contains(pyatspi.STATE_ACTIVE)))
+          poll(APPEAR_TENTHS, lambda: has_state(window, pyatspi.STATE_ACTIVE)))
     poll(APPEAR_TENTHS, lambda: len(list(descendants(window))) >= len(MAIN_CONTROLS) + len(RADIO_ITEMS))
     check_role("the main window", window, pyatspi.ROLE_FRAME)
     check_place("the main window's client area", window, window, (0, 0) + CLIENT_SIZE)
@@ -190,7 +120,7 @@ def check_main_window(pid):
 
     group = controls.get("RGChoice")
     check("RGChoice has the focus at start",
-          group is not None and poll(CHANGE_TENTHS, lambda: group.getState().contains(pyatspi.STATE_FOCUSED)),
+          group is not None and poll(CHANGE_TENTHS, lambda: has_state(group, pyatspi.STATE_FOCUSED)),
           "" if group is None else str([pyatspi.stateToString(s) for s in group.getState().getStates()]))
     items = check_radio_items(group) if group is not None else []
     return window, controls, items
@@ -214,7 +144,7 @@ def check_radio_items(group):
         check(f"{description} in its cell at ({cell_x},{cell_y}) {RADIO_CELL[0]}x{RADIO_CELL[1]}",
               x == cell_x and centred and 0 < w <= RADIO_CELL[0] and 0 < h <= RADIO_CELL[1],
               f"({x},{y}) {w}x{h}")
-        checked = item.getState().contains(pyatspi.STATE_CHECKED)
+        checked = has_state(item, pyatspi.STATE_CHECKED)
         check(f"{description} is {'checked' if index == 0 else 'not checked'}", checked == (index == 0))
     return items
 
@@ -304,12 +234,12 @@ def check_box(pid, title, patterns, line_height=None):
           repr(label.name))
     check(f"box {title!r}: the push button is named 'OK'", button.name == "OK", repr(button.name))
     check(f"box {title!r}: OK has the focus",
-          poll(CHANGE_TENTHS, lambda: button.getState().contains(pyatspi.STATE_FOCUSED)))
+          poll(CHANGE_TENTHS, lambda: has_state(button, pyatspi.STATE_FOCUSED)))
     text_height = check_box_geometry(title, box, label, button, icons[0] if icons else None,
                                      line_height)
     if line_height is None and len(lines) == 1:
         line_height = text_height
-    do_action(button, PRESS)
+    press(button)
     check(f"box {title!r} closes on its OK button's action",
           poll(APPEAR_TENTHS, lambda: top_level(pid, title) is None))
     return box, line_height
@@ -317,10 +247,6 @@ def check_box(pid, title, patterns, line_height=None):
 
 def wait_name(acc, wanted):
     return poll(CHANGE_TENTHS, lambda: acc.name == wanted)
-
-
-def wait_text(acc, wanted):
-    return poll(CHANGE_TENTHS, lambda: text_of(acc) == wanted)
 
 
 def main():
@@ -339,46 +265,40 @@ def main():
     source, result = controls["ESource"], controls["EResult"]
 
     # A conversion: Celsius to Fahrenheit, the fields renamed for the units.
-    do_action(items[2], TOGGLE)
+    toggle(items[2])
     check("selecting 'Celsius - Fahrenheit' checks it",
-          poll(CHANGE_TENTHS, lambda: items[2].getState().contains(pyatspi.STATE_CHECKED)))
+          poll(CHANGE_TENTHS, lambda: has_state(items[2], pyatspi.STATE_CHECKED)))
     check("... and unchecks 'Meter - Inches'",
-          poll(CHANGE_TENTHS, lambda: not items[0].getState().contains(pyatspi.STATE_CHECKED)))
+          poll(CHANGE_TENTHS, lambda: not has_state(items[0], pyatspi.STATE_CHECKED)))
     for acc, wanted in ((source, "Linker Wert, °C"), (result, "Rechter Wert, °F")):
         check(f"the field is renamed {wanted!r}", wait_name(acc, wanted), repr(acc.name))
     for wanted in ("°C", "°F"):
         check(f"a unit label {wanted!r} is shown", poll(CHANGE_TENTHS, lambda: named(window, wanted)))
-    source.queryEditableText().setTextContents("100")
-    check("ESource takes '100' as editable text", wait_text(source, "100"), repr(text_of(source)))
-    do_action(controls["BtRechne"], PRESS)
-    check("100 °C read from EResult's text: '212'", wait_text(result, "212"), repr(text_of(result)))
+    check("ESource takes '100' as editable text", enter_text(source, "100", CHANGE_TENTHS),
+          repr(text_of(source)))
+    press(controls["BtRechne"])
+    check("100 °C read from EResult's text: '212'", wait_text(result, "212", CHANGE_TENTHS),
+          repr(text_of(result)))
 
     # An error message, read from the error box.
     patterns = box_lines(args.homepage)
-    source.queryEditableText().setTextContents("abc")
-    check("ESource takes 'abc' as editable text", wait_text(source, "abc"), repr(text_of(source)))
-    do_action(controls["BtRechne"], PRESS)
+    check("ESource takes 'abc' as editable text", enter_text(source, "abc", CHANGE_TENTHS),
+          repr(text_of(source)))
+    press(controls["BtRechne"])
     _, line_height = check_box(args.pid, "Fehler", patterns["Fehler"])
-    check("EResult is emptied once the error box is closed", wait_text(result, ""), repr(text_of(result)))
+    check("EResult is emptied once the error box is closed", wait_text(result, "", CHANGE_TENTHS),
+          repr(text_of(result)))
 
-    do_action(controls["BtInfo"], PRESS)
+    press(controls["BtInfo"])
     check_box(args.pid, "Information", patterns["Information"], line_height)
 
     # The program ends when Schließen is pressed.
-    do_action(controls["BtClose"], PRESS)
+    press(controls["BtClose"])
     check("'Schließen' ends the program: its window leaves the tree",
           poll(APPEAR_TENTHS, lambda: top_level(args.pid, WINDOW_TITLE) is None))
 
-    print("all checks passed" if failures == 0 else f"{failures} checks failed")
-    return 0 if failures == 0 else 1
+    return finish("checks")
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except GLib.Error as error:  # the program ended or stopped answering
-        check("the program's objects stay reachable", False, error.message)
-        sys.exit(1)
-    except RuntimeError as error:  # an action the test needs is missing
-        check("the actions needed are offered", False, str(error))
-        sys.exit(1)
+    run(main)
