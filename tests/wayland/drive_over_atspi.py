@@ -24,6 +24,8 @@ import pyatspi
 
 # The shell scripts run this file by its path; the helpers it shares with the
 # other AT-SPI driver live in tests/lib.
+# A test run leaves no bytecode in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
 from atspi_driving import (WINDOW_TITLE, check, enter_text, finish, has_state, one_named,  # noqa: E402
                            poll, press, run, text_of, toggle, top_level, wait_text)

@@ -20,6 +20,8 @@ from gi.repository import Atspi
 
 # The shell scripts run this file by its path; the helpers it shares with the
 # other AT-SPI driver live in tests/lib.
+# A test run leaves no bytecode in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
 from atspi_driving import (WINDOW_TITLE, check, descendants, enter_text,  # noqa: E402
                            finish, has_state, named, poll, press, run, text_of, toggle,
