@@ -26,12 +26,13 @@ session_has() {  # session_has NAME: the name is owned on the session bus
 }
 
 # Programs started afterwards expose their objects. Started by us rather
-# than by activation, so that the bus ends with the script.
-start_accessibility_bus() {
+# than by activation, so that the bus ends with the script; a bus that does
+# not come up ends the script as a failure.
+open_accessibility_bus() {
   "$launcher" --launch-immediately >/dev/null 2>&1 &
   launcher_pid=$!
   at_exit 'kill $launcher_pid 2>/dev/null'
-  wait_until 100 session_has org.a11y.Bus || return 1
+  wait_until 100 session_has org.a11y.Bus || { echo "FAIL the accessibility bus did not start"; exit 1; }
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null

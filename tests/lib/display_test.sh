@@ -19,9 +19,7 @@ at_exit() {  # at_exit COMMAND: run COMMAND (a string, for eval) when the script
   umr_exit_commands+=("$1")
 }
 umr_run_exit_commands() {
-  if [ -n "$program_pid" ]; then
-    { kill -KILL "$program_pid" && wait "$program_pid"; } 2>/dev/null || true
-  fi
+  kill_program
   local command
   for command in "${umr_exit_commands[@]}"; do
     eval "$command" || true
@@ -92,6 +90,13 @@ wait_until() {  # wait_until TENTHS COMMAND...: fails when COMMAND never succeed
 
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
+kill_program() {  # ends a program still running and forgets it
+  if [ -n "$program_pid" ]; then
+    { kill -KILL "$program_pid" && wait "$program_pid"; } 2>/dev/null || true
+  fi
+  program_pid=""
+}
+
 # await_program_end TENTHS: sets end_status to the program's exit status,
 # or to "still running" when it has not ended in time (it is then killed,
 # so that a next run is alone). Not in a subshell: only this shell can
@@ -99,9 +104,7 @@ program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 await_program_end() {
   end_status="still running"
   if ! wait_until "$1" program_ended; then
-    kill -KILL "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=""
+    kill_program
     return 0
   fi
   end_status=0

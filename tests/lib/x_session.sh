@@ -14,14 +14,13 @@ open_x_session() {  # a private X server with openbox, stopped at the end
     { echo "FAIL the private X server with its window manager did not start: $x_failure"; exit 1; }
 }
 
-visible_window() {  # visible_window TITLE: the id of the visible window titled exactly TITLE
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+visible_windows() {  # visible_windows TITLE: the ids of the visible windows titled exactly TITLE
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
+visible_window() { visible_windows "$1" | head -n 1; }
 has_visible_window() { [ -n "$(visible_window "$1")" ]; }
 has_no_visible_window() { [ -z "$(visible_window "$1")" ]; }
-count_visible_windows() {  # count_visible_windows TITLE
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
-}
+count_visible_windows() { visible_windows "$1" | wc -l; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_framed() { grep -q '=' <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)"; }
 is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }  # destroyed or unmapped

@@ -23,7 +23,7 @@ scratch="$HOME"
 source "$here/weston.sh"
 unset QT_QPA_PLATFORM DISPLAY
 at_exit stop_weston
-start_accessibility_bus || { echo "FAIL the accessibility bus did not start"; exit 1; }
+open_accessibility_bus
 
 if ! start_weston; then
   echo "FAIL weston starts: $weston_failure"

@@ -21,7 +21,7 @@ source "$here/weston.sh"
 unset QT_QPA_PLATFORM
 
 at_exit stop_weston
-start_accessibility_bus || { echo "FAIL the accessibility bus did not start"; exit 1; }
+open_accessibility_bus
 
 program_window() {  # the program's visible X11 window, found by its process
   xdotool search --all --pid "$program_pid" --onlyvisible --name '^Umrechnungsprogramm$' 2>/dev/null |

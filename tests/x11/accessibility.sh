@@ -15,7 +15,7 @@ require_accessibility_tools
 run_in_private_session "$@"
 
 open_x_session
-start_accessibility_bus || { echo "FAIL the accessibility bus did not start"; exit 1; }
+open_accessibility_bus
 
 unset QT_QPA_PLATFORM
 "$program" &
