@@ -22,14 +22,8 @@ run_in_private_session "$@"
 scratch="$HOME"
 source "$here/weston.sh"
 unset QT_QPA_PLATFORM DISPLAY
-at_exit stop_weston
 open_accessibility_bus
-
-if ! start_weston; then
-  echo "FAIL weston starts: $weston_failure"
-  show_weston_log
-  exit 1
-fi
+open_weston
 echo "ok   weston without XWayland on $WAYLAND_DISPLAY"
 
 shots="$scratch/shots"

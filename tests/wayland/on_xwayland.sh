@@ -20,7 +20,6 @@ scratch="$HOME"
 source "$here/weston.sh"
 unset QT_QPA_PLATFORM
 
-at_exit stop_weston
 open_accessibility_bus
 
 program_window() {  # the program's visible X11 window, found by its process
@@ -29,11 +28,7 @@ program_window() {  # the program's visible X11 window, found by its process
 }
 has_program_window() { [ -n "$(program_window)" ]; }
 
-if ! start_weston --xwayland; then
-  echo "FAIL weston with XWayland starts: $weston_failure"
-  show_weston_log
-  exit 1
-fi
+open_weston --xwayland
 echo "ok   weston with XWayland on $WAYLAND_DISPLAY and $DISPLAY"
 
 "$program" 2>"$scratch/program.err" &

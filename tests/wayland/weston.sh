@@ -60,6 +60,17 @@ INI
   return 1
 }
 
+# open_weston [--xwayland]: start_weston, stopped when the script ends; a
+# compositor that does not come up ends the script as a failure.
+open_weston() {
+  at_exit stop_weston
+  if ! start_weston "$@"; then
+    echo "FAIL weston${1:+ with XWayland} starts: $weston_failure"
+    show_weston_log
+    exit 1
+  fi
+}
+
 stop_weston() {
   [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
   [ -n "${weston_pid:-}" ] && wait "$weston_pid" 2>/dev/null || true
