@@ -51,11 +51,8 @@ std::optional<ExtendedInMode> Evaluate(ConversionCode code, ExtendedInMode a) {
   }
 }
 
-std::optional<double> Convert(const ArithmeticModeScope& mode, std::string_view source,
-                              ConversionCode code) {
-  const std::optional<double> a = ParseNumber(source);
-  if (!a) return std::nullopt;
-  const std::optional<ExtendedInMode> result = Evaluate(code, mode(Extended::FromDouble(*a)));
+std::optional<double> Convert(const ArithmeticModeScope& mode, double a, ConversionCode code) {
+  const std::optional<ExtendedInMode> result = Evaluate(code, mode(Extended::FromDouble(a)));
   if (!result || !result->IsFinite()) return std::nullopt;
   // Beyond the double range (2^1024 - 2^970 or more) the rounding gives an
   // infinity: a failure, never a result.
@@ -76,10 +73,14 @@ std::string ConversionErrorMessage(std::string_view source) {
 }
 
 std::optional<NumberText> TryRechne(std::string_view source, ConversionCode code) {
+  // Read outside this scope: ParseNumber holds its own, and its first call
+  // may ask the desktop for the separator, which is outside code.
+  const std::optional<double> a = ParseNumber(source);
+  if (!a) return std::nullopt;
   std::optional<double> result;
   {
     ArithmeticModeScope mode;
-    result = Convert(mode, source, code);
+    result = Convert(mode, *a, code);
   }
   if (!result) return std::nullopt;
   return FormatNumber(*result);
@@ -87,9 +88,9 @@ std::optional<NumberText> TryRechne(std::string_view source, ConversionCode code
 
 NumberText Rechne(std::string_view source, ConversionCode code, const ErrorReporter& report) {
   // TryRechne's scope has ended before the reporter runs. The reporter is the
-  // caller's code (the window's modal box runs a nested event loop, with
-  // toolkit and library code computing in floating point) and must run in the
-  // caller's own x87 mode; and a scope held across it would, when it ends, put
+  // caller's code (a modal box runs a nested event loop, with toolkit and
+  // library code computing in floating point) and must run in the caller's
+  // own x87 mode; and a scope held across it would, when it ends, put
   // back the environment from before the call over whatever the reporter's
   // code has set meanwhile. FormatNumber holds a scope of its own.
   const std::optional<NumberText> result = TryRechne(source, code);

@@ -15,8 +15,8 @@
 namespace umr {
 
 // The separator used by reading and writing alike. It is the one piece of
-// state of the number format: everything runs on one thread, and a refresh
-// never runs in the middle of a reading or writing.
+// state of the number format: everything runs on one thread, and each
+// reading or writing takes the separator once, before it computes.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 

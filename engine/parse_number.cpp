@@ -59,8 +59,10 @@ bool IsNumberCharacter(char c) {
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
-  ArithmeticModeScope mode;
+  // Taken before the engine's mode is set: the first use may ask the desktop,
+  // whose code must run in the caller's own mode.
   const char separator = DecimalSeparator();
+  ArithmeticModeScope mode;
   Reader in(text);
 
   in.SkipSpaces();
