@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "utf8.h"
+
 namespace umrechnen {
 namespace {
 
@@ -28,39 +30,13 @@ void AppendEscape(std::string& out, char32_t code) {
   }
 }
 
-// Length and code point of the UTF-8 sequence at the start of s, or 0 for a
-// byte that starts none. Overlong forms only ever stand for themselves here.
-std::size_t DecodeUtf8(std::string_view s, char32_t& code) {
-  const auto lead = static_cast<unsigned char>(s[0]);
-  std::size_t length;
-  if (lead < 0x80) {
-    code = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (s.size() < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto c = static_cast<unsigned char>(s[k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (c & 0x3F);
-  }
-  return length;
-}
-
 // The shown form of a UTF-8 text; `cut` says whether characters were left out.
 std::string VisibleUtf8(std::string_view utf8, bool cut) {
   std::string out;
   std::size_t shown = 0;
   while (!utf8.empty() && shown < kShownCharacters) {
     char32_t code;
-    const std::size_t length = DecodeUtf8(utf8, code);
+    const std::size_t length = umr::DecodeUtf8(utf8, code);
     if (length == 0) {
       const auto byte = static_cast<unsigned char>(utf8[0]);
       if (IsControl(byte)) {

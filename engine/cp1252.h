@@ -16,9 +16,10 @@
 
 namespace umr {
 
-// Only the Windows-1252 bytes of a UTF-8 text, each character Windows-1252
-// lacks (or byte that is not UTF-8) as 0x81; one allocation of the exact
-// size.
+// The Windows-1252 bytes of a UTF-8 text, each character Windows-1252 lacks
+// (or byte that is not UTF-8) as 0x81; one allocation of the exact size, so
+// that a long line of multi-byte characters costs a third of its length,
+// not its whole length again.
 std::string Cp1252FromUtf8(std::string_view utf8);
 
 // UTF-8 of a Windows-1252 text with no replaced characters (table texts).

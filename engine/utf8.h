@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one UTF-8 decoder of the program. It is strict: overlong forms,
+// The one UTF-8 decoder of the program: the engine's crossings, umrechnen's
+// terminal and its messages use it. It is strict: overlong forms,
 // surrogates (U+D800 to U+DFFF), code points above U+10FFFF and cut-off or
 // broken sequences are no characters, so that one byte sequence never has
 // two readings in different places.

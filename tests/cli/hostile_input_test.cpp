@@ -117,6 +117,9 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
       {"1\r", "1\\r"},
       {"1\x9b" "2J", "1\\x9b" "2J"},  // a lone byte an 8-bit terminal takes for CSI
       {"1\xFF", "1\xFF"},             // no character, no control: quoted as it is
+      // An overlong form is no character, as everywhere else in the program:
+      // its bytes are shown one by one, the C1 ones escaped.
+      {"\xE0\x80\x9B[2J", "\xE0\\x80\\x9b[2J"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quoted);
