@@ -136,7 +136,6 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
   app.add_option("-s,--separator", options.separator,
                  "Dezimalzeichen Z statt des Zeichens des Benutzers")
       ->type_name("Z");
-  for (CLI::Option* flag : {back, list, batch}) flag->disable_flag_override();  // no --back=false
   list->excludes(back)->excludes(batch);
   batch->excludes(back);
 

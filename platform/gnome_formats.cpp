@@ -77,7 +77,8 @@ const Gio* LoadGio() {
   return gio;
 }
 
-// The settings object, made once; nullptr where the schema is missing.
+// The settings object, made once; nullptr without a session bus, without
+// GIO, or where the schema is missing.
 GSettings* Settings() {
   static GSettings* settings = [] () -> GSettings* {
     if (!HaveSessionBus()) return nullptr;

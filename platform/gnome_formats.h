@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GNOME's "Formats" setting (the key "region" of the schema
 // org.gnome.system.locale), read and watched through GLib's GIO, which is
-// loaded when the setting is first asked for. Without the
-// schema, or without a D-Bus session to reach the settings daemon, all of
-// this does nothing, quietly and at no cost.
+// loaded when the setting is first asked for. Without GIO, the schema or a
+// D-Bus session to reach the settings daemon, the setting is not consulted,
+// quietly and at no cost: the separator then follows the locale variables
+// alone.
 #pragma once
 
 #include <string>
