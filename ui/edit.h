@@ -20,7 +20,6 @@ class TEdit : public QLineEdit {
  public:
   explicit TEdit(QWidget* parent = nullptr);
 
-  int TypingLimit() const { return typing_limit_; }
   void SetTypingLimit(int length);
 
   // Replaces the whole text, whatever its length.
@@ -39,7 +38,7 @@ class TEdit : public QLineEdit {
   // those are made the field's own background and text colours.
   void HideSelectionWhileInactive();
   // QLineEdit cuts every text, also the program's, at its own limit; so that
-  // limit follows max(TypingLimit, current length): a longer text stays whole
+  // limit follows max(typing limit, current length): a longer text stays whole
   // and the user still cannot make a text longer than allowed. Typing within
   // the limit leaves it, and with it the undo history, alone.
   void FollowLength();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -24,17 +25,6 @@ int ArrowStep(int key) {
     case Qt::Key_Up: return -1;
     default: return 0;
   }
-}
-
-// The letter after the caption's "&" in upper case ("&Info": "I"), or the
-// empty text where it has none; "&&" is a plain ampersand.
-QString AccessLetter(const QString& caption) {
-  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != u'&') continue;
-    if (caption[i + 1] != u'&') return caption.mid(i + 1, 1).toUpper();
-    ++i;
-  }
-  return {};
 }
 
 }  // namespace
@@ -107,19 +97,19 @@ bool KeyboardNavigation::HandleKey(QWidget* widget, QKeyEvent* key) {
 
   if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
       modifiers == Qt::NoModifier) {
-    for (QAbstractButton* button : buttons_) {
-      if (widget != button) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && buttons_.contains(button)) {
       button->click();
       return true;
     }
   }
 
   // Outside the edit fields the access letters alone press their buttons,
-  // at once: a later press could open a second box over the first.
+  // at once: a later press could open a second box over the first. Qt keeps
+  // a caption's access letter ("&Info") as the button's Alt shortcut.
   if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
-    const QString text = key->text().toUpper();
+    const QKeySequence access(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
     for (QAbstractButton* button : buttons_) {
-      if (text.isEmpty() || text != AccessLetter(button->text())) continue;
+      if (button->shortcut() != access) continue;
       button->click();
       return true;
     }
