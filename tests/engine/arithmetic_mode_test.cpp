@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "arithmetic_mode.h"
 #include "conversion.h"
+#include "decimal_separator.h"
 #include "number_text.h"
 #include "test_support.h"
 
@@ -61,6 +64,34 @@ TEST(ArithmeticMode, HoldsWhateverTheProcessHasSet) {
     // The caller's own x87 work goes on without a trap from the engine's flags.
     volatile long double x = 1.0L;
     EXPECT_EQ(static_cast<double>(x * 3.0L), 3.0);
+  }
+}
+
+std::uint16_t word_seen_by_desktop = 0;
+std::string DesktopNotingTheWord() {
+  word_seen_by_desktop = CurrentControlWord();
+  return {};
+}
+
+// The first reading or writing may ask the desktop for its separator: the
+// desktop's code (GIO, D-Bus) is outside code and runs in the caller's mode.
+TEST(ArithmeticMode, TheDesktopIsAskedInTheCallersMode) {
+  test::SeparatorScope restore('.');
+  const ErrorReporter ignore = [](std::string_view) {};
+  const struct {
+    const char* name;
+    std::function<void()> first_use;
+  } cases[] = {
+      {"Rechne", [&] { Rechne("1", 0, ignore); }},
+      {"ParseNumber", [] { ParseNumber("1"); }},
+      {"FormatNumber", [] { FormatNumber(1.5); }},
+  };
+  for (const auto& c : cases) {
+    ForeignControlWord foreign(0x027F);
+    RefreshDecimalSeparatorOnFirstUse(&DesktopNotingTheWord);
+    word_seen_by_desktop = 0;
+    c.first_use();
+    EXPECT_EQ(word_seen_by_desktop, 0x027F) << c.name;
   }
 }
 
