@@ -19,17 +19,23 @@ namespace {
 
 bool BusTestsEnabled() { return std::getenv("UMR_TEST_WITH_BUS") != nullptr; }
 
-// Sets the key as another program would and lets the main context (which
-// the window's event loop runs) deliver dconf's notification, up to 2 s.
+// Runs the main context (which the window's event loop runs) until done()
+// holds, for up to 2 s: dconf's notifications arrive through it.
+template <typename Done>
+void IterateUntil(Done done) {
+  for (int i = 0; i < 200 && !done(); ++i) {
+    g_main_context_iteration(nullptr, FALSE);
+    g_usleep(10'000);
+  }
+}
+
+// Sets the key as another program would and waits for its notification.
 void SetRegion(const char* locale) {
   GSettings* settings = g_settings_new("org.gnome.system.locale");
   g_settings_set_string(settings, "region", locale);
   g_settings_sync();
   g_object_unref(settings);
-  for (int i = 0; i < 200 && platform::GnomeFormatsLocale() != locale; ++i) {
-    g_main_context_iteration(nullptr, FALSE);
-    g_usleep(10'000);
-  }
+  IterateUntil([locale] { return platform::GnomeFormatsLocale() == locale; });
 }
 
 bool LocaleAvailable(const char* name) {
@@ -74,10 +80,7 @@ TEST_F(GnomeFormatsOnABus, AChangeOfTheSettingChangesTheSeparator) {
   EXPECT_EQ(DecimalSeparator(), '.');
 
   SetRegion("de_DE.UTF-8");
-  for (int i = 0; i < 200 && DecimalSeparator() != ','; ++i) {
-    g_main_context_iteration(nullptr, FALSE);
-    g_usleep(10'000);
-  }
+  IterateUntil([] { return DecimalSeparator() == ','; });
   EXPECT_EQ(DecimalSeparator(), ',');
   EXPECT_EQ(ParseNumber("37,5"), 37.5);
 }
@@ -90,10 +93,7 @@ TEST_F(GnomeFormatsOnABus, FromTheFirstUseTheSettingIsReadAndFollowed) {
   EXPECT_EQ(DecimalSeparator(), ',');
 
   SetRegion("en_US.UTF-8");
-  for (int i = 0; i < 200 && DecimalSeparator() != '.'; ++i) {
-    g_main_context_iteration(nullptr, FALSE);
-    g_usleep(10'000);
-  }
+  IterateUntil([] { return DecimalSeparator() == '.'; });
   EXPECT_EQ(DecimalSeparator(), '.');
 }
 
