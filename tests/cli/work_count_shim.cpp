@@ -79,11 +79,11 @@ void* memset(void* to, int c, std::size_t n) {
 
 ssize_t read(int fd, void* buffer, std::size_t n) {
   static ssize_t (*next)(int, void*, std::size_t) = nullptr;
-  static const long piece = [] {
+  static const std::size_t piece = [] {
     const char* given = std::getenv("UMR_READ_PIECE");
-    return given == nullptr ? 0L : std::strtol(given, nullptr, 10);
+    return given == nullptr ? std::size_t{0} : static_cast<std::size_t>(std::strtoul(given, nullptr, 10));
   }();
-  if (fd == STDIN_FILENO && piece > 0 && n > static_cast<std::size_t>(piece)) n = static_cast<std::size_t>(piece);
+  if (fd == STDIN_FILENO && piece > 0 && n > piece) n = piece;
   return Next(next, "read")(fd, buffer, n);
 }
 

@@ -11,10 +11,9 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ namespace {
 
 struct Work {
   Outcome run;
-  std::map<std::string, std::uint64_t> bytes;  // "memchr", "memmove", "memset", "iconv_open", ...
+  std::map<std::string, std::uint64_t> counts;  // bytes for "memchr" and the like, calls for "iconv_open"
 };
 
 // Why counting cannot work here, or empty.
@@ -58,19 +57,20 @@ class TemporaryFile {
 // Runs `umrechnen --batch` on `input` in the locale, with reads of at most
 // `piece` bytes (0: as the pipe gives them), or from a file.
 Work CountBatch(const std::string& input, const std::string& locale, unsigned piece, bool from_file = false) {
-  const TemporaryFile counts;
+  const TemporaryFile counts_file;
   const TemporaryFile file(from_file ? input : std::string());
-  std::vector<std::string> environment = {"LC_ALL=" + locale, std::string("LD_PRELOAD=") + WORK_COUNT_SHIM_PATH,
-                                          "UMR_WORK_COUNTS=" + counts.path()};
+  std::vector<std::string> environment = {"LC_ALL=" + locale,
+                                          std::string("LD_PRELOAD=") + WORK_COUNT_SHIM_PATH,
+                                          "UMR_WORK_COUNTS=" + counts_file.path()};
   if (piece != 0) environment.push_back("UMR_READ_PIECE=" + std::to_string(piece));
   Launch launch;
   if (from_file) launch.stdin_path = file.path();
   Work work;
   work.run = RunUmrechnen({"--batch"}, from_file ? std::string() : input, environment, launch);
-  std::ifstream said(counts.path());
+  std::ifstream said(counts_file.path());
   std::string name;
   std::uint64_t number;
-  while (said >> name >> number) work.bytes[name] = number;
+  while (said >> name >> number) work.counts[name] = number;
   return work;
 }
 
@@ -113,10 +113,10 @@ TEST(Work, ReadingLinesIsLinearInTheInputWhateverTheReadsReturn) {
     SCOPED_TRACE(c.what);
     const Work work = CountBatch(c.input, "C.UTF-8", c.piece, c.from_file);
     EXPECT_TRUE(work.run.out == c.out) << work.run.out.size() << " bytes out";
-    ASSERT_EQ(work.bytes.count("memchr"), 1u) << "no counts from the preloaded library";
+    ASSERT_EQ(work.counts.count("memchr"), 1u) << "no counts from the preloaded library";
     const std::uint64_t size = c.input.size();
-    EXPECT_LE(work.bytes.at("memchr"), 2 * size + kFixedWork) << "input " << size;
-    EXPECT_LE(work.bytes.at("memmove"), size + kFixedWork) << "input " << size;
+    EXPECT_LE(work.counts.at("memchr"), 2 * size + kFixedWork) << "input " << size;
+    EXPECT_LE(work.counts.at("memmove"), size + kFixedWork) << "input " << size;
   }
 }
 
@@ -144,8 +144,8 @@ TEST(Work, MultibyteTerminalsTakeLinearWorkOnBytesTheyCannotRead) {
     const Work work = CountBatch(input, c.locale, 0);
     EXPECT_EQ(work.run.out, "\n212\n");
     EXPECT_EQ(work.run.status, 1);
-    ASSERT_EQ(work.bytes.count("memset"), 1u) << "no counts from the preloaded library";
-    EXPECT_LE(work.bytes.at("memset"), 8 * input.size() + kFixedWork) << "input " << input.size();
+    ASSERT_EQ(work.counts.count("memset"), 1u) << "no counts from the preloaded library";
+    EXPECT_LE(work.counts.at("memset"), 8 * input.size() + kFixedWork) << "input " << input.size();
   }
 }
 
@@ -166,13 +166,15 @@ TEST(Work, EveryCharacterSetConverterOpenedIsClosed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
     if (!LocaleAvailable(c.locale)) GTEST_SKIP() << c.locale << " is not installed";
-    if (c.charset != nullptr && !CharsetConvertible(c.charset)) GTEST_SKIP() << "no conversion for " << c.charset;
+    if (c.charset != nullptr && !CharsetConvertible(c.charset)) {
+      GTEST_SKIP() << "no conversion for " << c.charset << " here";
+    }
     const Work work = CountBatch("4\t100\n", c.locale, 0);
     EXPECT_EQ(work.run.out, "212\n");
-    ASSERT_EQ(work.bytes.count("iconv_open"), 1u) << "no counts from the preloaded library";
-    EXPECT_EQ(work.bytes.at("iconv_open"), c.opened);
-    EXPECT_EQ(work.bytes.at("iconv_close"), c.opened);
-    EXPECT_EQ(work.bytes.at("invalid_iconv_close"), 0u);
+    ASSERT_EQ(work.counts.count("iconv_open"), 1u) << "no counts from the preloaded library";
+    EXPECT_EQ(work.counts.at("iconv_open"), c.opened);
+    EXPECT_EQ(work.counts.at("iconv_close"), c.opened);
+    EXPECT_EQ(work.counts.at("invalid_iconv_close"), 0u);
   }
 }
 
