@@ -103,7 +103,7 @@ TEST(Work, ReadingLinesIsLinearInTheInputWhateverTheReadsReturn) {
   const Case cases[] = {
       {"reads of 1 byte", 1, false, "4\t" + std::string(64 << 10, 'x') + "\n4\t100\n", "\n212\n"},
       {"reads of 7 bytes, lines across the block's end", 7, false,
-       many + "4\t" + std::string(300 << 10, 'x') + "\n" + many, many_out + "\n" + many_out},
+       many + "4\t" + std::string(1 << 20, 'x') + "\n" + many, many_out + "\n" + many_out},
       {"reads of 4 KiB, a line longer than the block", 4096, false,
        "4\t" + std::string(6 << 20, 'x') + "\n4\t100\n", "\n212\n"},
       {"a pipe's pieces", 0, false, "4\t" + std::string(16 << 20, 'x') + "\n4\t100\n", "\n212\n"},
