@@ -2,14 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,11 +13,11 @@
 #include "conversion.h"
 #include "front_end_bridge.h"
 #include "exit_status.h"
+#include "line_reader.h"
 
 namespace umrechnen {
 namespace {
 
-constexpr std::size_t kReadBlock = std::size_t{1} << 20;
 constexpr std::size_t kOutputCapacity = std::size_t{1} << 20;
 
 // Collects text and hands it to its stream in large pieces.
@@ -50,21 +46,26 @@ class OutputBuffer {
   }
 
   // Everything so far leaves the process. A failure stays in the stream's
-  // error indicator, for the caller to report once.
+  // error indicator, for the caller to report once, and in Failed().
   void Flush() {
     Write({data_.get(), used_});
     used_ = 0;
-    std::fflush(file_);
+    if (std::fflush(file_) != 0) failed_ = true;
   }
+
+  // Whether a write or flush failed: a full disk, or (with SIGPIPE ignored)
+  // a reader that is gone.
+  bool Failed() const { return failed_; }
 
  private:
   void Write(std::string_view text) {
-    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), file_);
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
   }
 
   std::FILE* file_;
   std::unique_ptr<char[]> data_;
   std::size_t used_ = 0;
+  bool failed_ = false;
 };
 
 // CODE: one or two decimal digits, 0 to 15.
@@ -85,44 +86,49 @@ class BatchRun {
   BatchRun(std::FILE* output, std::FILE* errors, const TerminalText& terminal)
       : output_(output), errors_(errors), terminal_(terminal) {}
 
-  // One line, without its line end.
-  void Line(std::string_view line) {
+  // One line, without its line end. Returns false once the output has
+  // failed: nothing after that is converted in vain.
+  bool Line(std::string_view line) {
     ++line_number_;
     const std::size_t tab = line.find('\t');
     umr::ConversionCode code;
     if (tab == std::string_view::npos || !ReadCode(line.substr(0, tab), code)) {
-      ReportMalformedLine();
+      ReportAboutLine("erwartet CODE<Tab>TEXT mit CODE 0 bis 15");
       output_.Append('\n');
-      return;
+      return !output_.Failed();
     }
     // An ASCII text crosses without a copy, whatever its length.
     const umr::RechneOutcome outcome = umr::RechneText(terminal_, line.substr(tab + 1), code);
     if (!outcome.Converted()) {
-      failed_ = true;
-      errors_.Append(outcome.Text());
-      errors_.Append('\n');
+      ReportAboutLine(outcome.Text());
     } else {
       output_.Append(outcome.Text());
     }
     output_.Append('\n');
+    return !output_.Failed();
   }
 
   // Before input may block, so that interactive use sees each answer.
-  void Flush() {
+  // Returns false once the output has failed.
+  bool Flush() {
     output_.Flush();
     errors_.Flush();
+    return !output_.Failed();
   }
 
   bool Failed() const { return failed_; }
 
  private:
-  void ReportMalformedLine() {
+  // "umrechnen: Zeile N: " and the message, in the terminal's characters.
+  void ReportAboutLine(std::string_view message) {
     failed_ = true;
     char number[24];
     const auto written = std::to_chars(number, number + sizeof number, line_number_);
     errors_.Append("umrechnen: Zeile ");
     errors_.Append(std::string_view(number, static_cast<std::size_t>(written.ptr - number)));
-    errors_.Append(": erwartet CODE<Tab>TEXT mit CODE 0 bis 15\n");
+    errors_.Append(": ");
+    errors_.Append(message);
+    errors_.Append('\n');
   }
 
   OutputBuffer output_;
@@ -130,84 +136,6 @@ class BatchRun {
   const TerminalText& terminal_;
   std::uint64_t line_number_ = 0;
   bool failed_ = false;
-};
-
-// A UTF-8 byte-order mark, which Windows programs put before a text.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// Input in large blocks; a line that does not fit grows the block by half,
-// in place where the C library can (large blocks are mapped, and grow by
-// remapping), so a line of N bytes takes at most about 1.5 N here.
-class LineReader {
- public:
-  explicit LineReader(int fd) : fd_(fd), capacity_(kReadBlock), data_(Allocate(capacity_)) {}
-
-  // Calls line(text) for each complete line in the buffer, then before_read()
-  // before it reads more. A line's end is LF, or CR LF (Windows); a
-  // byte-order mark at the very start is skipped. At the end of input a last
-  // line without line end goes to line() too. Returns false on a read error
-  // (errno tells).
-  template <typename OnLine, typename BeforeRead>
-  bool ForEachLine(OnLine line, BeforeRead before_read) {
-    char* data = data_.get();
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    bool at_start = true;  // undecided whether a byte-order mark comes
-    for (;;) {
-      if (at_start && (end >= kByteOrderMark.size() || std::memchr(data, '\n', end) != nullptr)) {
-        if (std::string_view(data, end).starts_with(kByteOrderMark)) begin = kByteOrderMark.size();
-        at_start = false;
-      }
-      while (const void* found = at_start ? nullptr : std::memchr(data + begin, '\n', end - begin)) {
-        const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-        std::size_t stop = newline;
-        if (stop > begin && data[stop - 1] == '\r') --stop;
-        line(std::string_view(data + begin, stop - begin));
-        begin = newline + 1;
-      }
-      std::memmove(data, data + begin, end - begin);
-      end -= begin;
-      begin = 0;
-      if (end == capacity_) data = Grow();
-      before_read();
-      const ssize_t got = read(fd_, data + end, capacity_ - end);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      if (got == 0) {
-        if (end > 0) line(std::string_view(data, end));
-        return true;
-      }
-      end += static_cast<std::size_t>(got);
-    }
-  }
-
- private:
-  struct Free {
-    void operator()(char* p) const { std::free(p); }
-  };
-  using Block = std::unique_ptr<char, Free>;
-
-  static Block Allocate(std::size_t size) {
-    char* p = static_cast<char*>(std::malloc(size));
-    if (p == nullptr) throw std::bad_alloc();
-    return Block(p);
-  }
-
-  char* Grow() {
-    const std::size_t bigger = capacity_ + capacity_ / 2;
-    char* p = static_cast<char*>(std::realloc(data_.get(), bigger));
-    if (p == nullptr) throw std::bad_alloc();
-    data_.release();
-    data_.reset(p);
-    capacity_ = bigger;
-    return p;
-  }
-
-  int fd_;
-  std::size_t capacity_;
-  Block data_;
 };
 
 // The read error in the program's own words.
@@ -225,16 +153,16 @@ const char* ReadErrorText(int error) {
 int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal) {
   BatchRun run(output, errors, terminal);
   LineReader reader(input);
-  const bool read_all = reader.ForEachLine([&run](std::string_view line) { run.Line(line); },
-                                           [&run] { run.Flush(); });
+  const LineReader::End end = reader.ForEachLine([&run](std::string_view line) { return run.Line(line); },
+                                                 [&run] { return run.Flush(); });
   const int read_error = errno;
-  run.Flush();
-  if (!read_all) {
+  // The caller reports a write error, once, with every other output.
+  if (!run.Flush() || end == LineReader::End::kStopped) return kExitFailed;
+  if (end == LineReader::End::kReadError) {
     const std::string message = std::string("umrechnen: Lesefehler: ") + ReadErrorText(read_error) + "\n";
     std::fputs(terminal.FromUtf8(message).c_str(), errors);
     return kExitFailed;
   }
-  // A write error is the caller's to report, once, with every other output.
   return run.Failed() ? kExitFailed : kExitConverted;
 }
 

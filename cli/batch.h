@@ -13,11 +13,12 @@ namespace umrechnen {
 // one line to `output`: the converted number, or an empty line after a
 // failure. The failure messages (quoting the text visibly, see
 // VisibleText), and a diagnostic for a line that is no CODE<TAB>TEXT with
-// CODE 0 to 15, go to `errors`, one line each. Lines end with LF or CR LF; a
-// UTF-8 byte-order mark at the start is skipped; a last line without a line
-// end counts. A read error is reported here; a write error only shows in
-// `output`'s error indicator. Returns the exit status: 0 when every line
-// converted.
+// CODE 0 to 15, go to `errors`, one line each, after "umrechnen: Zeile N: ".
+// Lines end with LF or CR LF; a UTF-8 byte-order mark at the start is
+// skipped; a last line without a line end counts. A read error is reported
+// here. The first failed write or flush of `output` ends the run; it shows
+// only in `output`'s error indicator, for the caller to report once.
+// Returns the exit status: 0 when every line converted.
 int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal);
 
 }  // namespace umrechnen

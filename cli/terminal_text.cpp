@@ -17,31 +17,36 @@ bool MeansUtf8(std::string_view codeset) {
   return codeset.empty() || codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
 }
 
-// How the conversion goes on at input it cannot convert: it appends what
-// stands for the input there and returns how many input bytes that covers.
-using Unconvertible = std::size_t (*)(std::string_view rest, std::string& out);
+// How the conversion goes on at input it cannot convert: it sets the one
+// byte that stands for the input there and returns how many input bytes
+// that covers.
+using Unconvertible = std::size_t (*)(std::string_view rest, char& stand_in);
 
-std::size_t KeepByte(std::string_view rest, std::string& out) {
-  out += rest[0];
+std::size_t KeepByte(std::string_view rest, char& stand_in) {
+  stand_in = rest[0];
   return 1;
 }
 
-std::size_t QuestionMarkForCharacter(std::string_view rest, std::string& out) {
+std::size_t QuestionMarkForCharacter(std::string_view rest, char& stand_in) {
   char32_t code_point;
   const std::size_t length = umr::DecodeUtf8(rest, code_point);
-  if (length == 0) return KeepByte(rest, out);
-  out += '?';
+  if (length == 0) return KeepByte(rest, stand_in);
+  stand_in = '?';
   return length;
 }
 
 // Converts `in` whole; with `piece_end` set, `in` is one piece of a longer
 // text: a character cut off at its end is left over, and *piece_end tells
 // how many bytes were converted.
+//
+// Linear in the input however much of it the codeset cannot read: after
+// each such place iconv goes on with the rest only, and the output, which
+// starts at twice the input, doubles when full, so that filling it costs at
+// most twice the result.
 std::string Convert(iconv_t cd, std::string_view in, Unconvertible unconvertible,
                     std::size_t* piece_end = nullptr) {
   const std::size_t in_size = in.size();
-  std::string out;
-  out.resize(in.size() * 2 + 16);
+  std::string out(in.size() * 2 + 16, '\0');
   std::size_t used = 0;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);  // initial shift state
   while (!in.empty()) {
@@ -58,10 +63,8 @@ std::string Convert(iconv_t cd, std::string_view in, Unconvertible unconvertible
     if (error == E2BIG) {
       out.resize(out.size() * 2);
     } else {  // EILSEQ or EINVAL (a sequence cut off at the end)
-      out.resize(used);
-      in.remove_prefix(unconvertible(in, out));
-      used = out.size();
-      out.resize(used + in.size() * 2 + 16);
+      if (used == out.size()) out.resize(out.size() * 2);
+      in.remove_prefix(unconvertible(in, out[used++]));
     }
   }
   // Return to the initial shift state, for stateful codesets.

@@ -34,9 +34,11 @@ std::string Message(const std::string& text) {
   return "Wert \"" + text + "\" kann nicht umgewandelt werden!";
 }
 
+constexpr const char* kMalformed = "erwartet CODE<Tab>TEXT mit CODE 0 bis 15";
+
 TEST(Batch, GoodBadAndMalformedLinesEachGetOneOutputLine) {
-  // What stderr says about a line: the engine's message exactly, or (for a
-  // line that is no CODE<TAB>TEXT) a diagnostic naming the line number.
+  // What stderr says about a line, after its number: the engine's message
+  // exactly, or a diagnostic for a line that is no CODE<TAB>TEXT.
   struct Case {
     const char* line;
     const char* out;
@@ -79,12 +81,9 @@ TEST(Batch, GoodBadAndMalformedLinesEachGetOneOutputLine) {
     if (c.message.empty() && !c.malformed) continue;
     SCOPED_TRACE(c.line);
     ASSERT_LT(next, err_lines.size()) << run.err;
-    const std::string& said = err_lines[next++];
-    if (c.malformed) {
-      EXPECT_NE(said.find("Zeile " + std::to_string(i + 1) + ":"), std::string::npos) << said;
-    } else {
-      EXPECT_EQ(said, c.message);
-    }
+    // Every message names its line.
+    EXPECT_EQ(err_lines[next++], "umrechnen: Zeile " + std::to_string(i + 1) + ": " +
+                                     (c.malformed ? kMalformed : c.message));
   }
   EXPECT_EQ(next, err_lines.size()) << run.err;
 }
@@ -127,8 +126,9 @@ TEST(Batch, WindowsLineEndsAndAByteOrderMark) {
       {"CR LF, last line without", "4\t100\r\n5\t212", "212\n100\n", ""},
       {"byte-order mark", "\xEF\xBB\xBF" "4\t100\n5\t212\n", "212\n100\n", ""},
       {"both", "\xEF\xBB\xBF" "4\t100\r\n", "212\n", ""},
-      {"one CR only", "4\t100\r\r\n", "\n", Message("100\\r") + "\n"},
-      {"a mark after the start is text", "4\t100\n\xEF\xBB\xBF" "5\t212\n", "212\n\n", "umrechnen: Zeile 2: erwartet CODE<Tab>TEXT mit CODE 0 bis 15\n"},
+      {"one CR only", "4\t100\r\r\n", "\n", "umrechnen: Zeile 1: " + Message("100\\r") + "\n"},
+      {"a mark after the start is text", "4\t100\n\xEF\xBB\xBF" "5\t212\n", "212\n\n",
+       "umrechnen: Zeile 2: " + std::string(kMalformed) + "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,6 +159,50 @@ TEST(Batch, ReadAndWriteErrorsAreToldOnce) {
     const Outcome run = RunUmrechnen(c.args, "4\t100\n", kUtf8Terminal, c.launch);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, 1);
+  }
+}
+
+// The first failed write ends the run: nothing more is converted, the
+// error is told once, the status is 1. Where SIGPIPE is ignored (a parent
+// that ignores it passes that on: `trap '' PIPE`, Python's os.system, many
+// daemons) a reader that is gone shows only as EPIPE, and endless input must
+// not keep the program going. `timeout` is only a guard: its status 124
+// fails the case.
+TEST(Batch, StopsAtTheFirstFailedWrite) {
+  struct Case {
+    const char* what;
+    const char* script;  // ends with umrechnen's exit status
+    const char* out;
+    const char* err;
+    int status;
+  };
+  const Case cases[] = {
+      {"endless input, a full disk",
+       "yes $'4\t1' 2>/dev/null | timeout 60 \"$UMRECHNEN\" --batch >/dev/full\n"
+       "exit ${PIPESTATUS[1]}",
+       "", "umrechnen: Schreibfehler\n", 1},
+      {"endless input, the reader gone, SIGPIPE ignored",
+       "trap '' PIPE\n"
+       "yes $'4\t1' 2>/dev/null | timeout 60 \"$UMRECHNEN\" --batch | head -n 1\n"
+       "exit ${PIPESTATUS[1]}",
+       "33.8\n", "umrechnen: Schreibfehler\n", 1},
+      {"endless input, the reader gone, SIGPIPE as usual",
+       "yes $'4\t1' 2>/dev/null | timeout 60 \"$UMRECHNEN\" --batch | head -n 1\n"
+       "exit ${PIPESTATUS[1]}",
+       "33.8\n", "", 128 + 13},
+      // 2 MB of input, far more than one read: the failing last line is
+      // never converted, so its message never comes.
+      {"finite input, a full disk",
+       "{ yes $'4\t1' | head -n 500000; echo $'4\tabc'; } | timeout 60 \"$UMRECHNEN\" --batch >/dev/full\n"
+       "exit ${PIPESTATUS[1]}",
+       "", "umrechnen: Schreibfehler\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = RunScript(c.script);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
   }
 }
 

@@ -19,6 +19,9 @@ std::string Message(const std::string& quoted) {
   return "Wert \"" + quoted + "\" kann nicht umgewandelt werden!\n";
 }
 
+// The same message about the first line of a batch.
+std::string FirstLineMessage(const std::string& quoted) { return "umrechnen: Zeile 1: " + Message(quoted); }
+
 std::string Repeated(const std::string& piece, std::size_t times) {
   std::string text;
   for (std::size_t i = 0; i < times; ++i) text += piece;
@@ -47,7 +50,7 @@ TEST(LongText, MessagesQuoteTheFirstHundredCharacters) {
 
     const Outcome batch = RunUmrechnen({"--batch"}, "4\t" + c.text + "\n4\t100\n");
     EXPECT_EQ(batch.out, "\n212\n");
-    EXPECT_EQ(batch.err, Message(c.quoted));
+    EXPECT_EQ(batch.err, FirstLineMessage(c.quoted));
     EXPECT_EQ(batch.status, 1);
   }
   const Outcome pair = RunUmrechnen({Repeated("x", 300), "1"});
@@ -101,7 +104,7 @@ TEST(ControlCharacters, ReachStandardErrorOnlyAsEscapes) {
     if (code != '\n') {  // a line end ends the line
       const Outcome batch = RunUmrechnen({"--batch"}, "4\t1" + control + "2\n");
       EXPECT_EQ(batch.out, "\n");
-      EXPECT_EQ(batch.err, Message(quoted));
+      EXPECT_EQ(batch.err, FirstLineMessage(quoted));
     }
   }
 }
@@ -127,7 +130,7 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
     EXPECT_EQ(single.err, Message(c.quoted));
     // The last line, without a line end: a CR there is no part of one.
     const Outcome batch = RunUmrechnen({"--batch"}, "4\t" + c.value);
-    EXPECT_EQ(batch.err, Message(c.quoted));
+    EXPECT_EQ(batch.err, FirstLineMessage(c.quoted));
   }
 }
 
@@ -170,7 +173,7 @@ TEST(Memory, AVeryLongLineStaysWithinThreeTimesItsLength) {
     launch.address_space = 3 * text.size() + kAllowance;
     const Outcome run = RunUmrechnen({"--batch"}, "4\t" + text + "x\n4\t100\n", c.environment, launch);
     EXPECT_EQ(run.out, "\n212\n");
-    EXPECT_EQ(run.err, Message(c.quoted));
+    EXPECT_EQ(run.err, FirstLineMessage(c.quoted));
     EXPECT_EQ(run.status, 1);
   }
 }

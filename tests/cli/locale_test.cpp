@@ -151,7 +151,7 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
 
     const Outcome batch = RunUmrechnen({"--batch"}, std::string("4\t") + c.value + "\n4\t100\n", environment);
     EXPECT_EQ(batch.out, "\n212\n");
-    EXPECT_EQ(batch.err, message);
+    EXPECT_EQ(batch.err, "umrechnen: Zeile 1: " + message);
     EXPECT_EQ(batch.status, 1);
   }
 }

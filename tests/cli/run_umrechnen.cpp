@@ -20,6 +20,7 @@ namespace umrechnen::test {
 namespace {
 
 constexpr const char* kPrlimit = "/usr/bin/prlimit";  // util-linux, part of every Debian
+constexpr const char* kBash = "/bin/bash";
 
 struct Pipe {
   int read = -1;
@@ -78,23 +79,12 @@ void Exchange(int to_child, int from_out, int from_err, const std::string& input
   }
 }
 
-}  // namespace
-
-Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input,
-                     const std::vector<std::string>& environment) {
-  return RunUmrechnen(args, input, environment, Launch{});
-}
-
-Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input,
-                     const std::vector<std::string>& environment, const Launch& launch) {
+// Starts argv_texts[0] and exchanges input and output with it. The child
+// inherits the test's SIGPIPE disposition (ignored) unless default_sigpipe.
+Outcome Spawn(std::vector<std::string> argv_texts, const std::vector<std::string>& environment,
+              const std::string& input, const Launch& launch, bool default_sigpipe) {
   // A child that stops reading must not kill the test with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
-  std::vector<std::string> argv_texts;
-  if (launch.address_space != 0) {
-    argv_texts = {kPrlimit, "--as=" + std::to_string(launch.address_space), "--"};
-  }
-  argv_texts.push_back(UMRECHNEN_PATH);
-  argv_texts.insert(argv_texts.end(), args.begin(), args.end());
   std::vector<std::string> env_texts = environment;
   std::vector<char*> argv = NullTerminated(argv_texts);
   std::vector<char*> envp = NullTerminated(env_texts);
@@ -114,9 +104,19 @@ Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& in
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, launch.stdout_path.c_str(), O_WRONLY, 0);
   }
   posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (default_sigpipe) {
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  }
   pid_t pid;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   close(in.read);
   close(out.write);
   close(err.write);
@@ -124,7 +124,7 @@ Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& in
     close(in.write);
     close(out.read);
     close(err.read);
-    throw std::runtime_error(std::string("cannot start umrechnen: ") + std::strerror(spawned));
+    throw std::runtime_error("cannot start " + argv_texts[0] + ": " + std::strerror(spawned));
   }
 
   Outcome outcome;
@@ -134,6 +134,31 @@ Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& in
   }
   if (WIFEXITED(wait_status)) outcome.status = WEXITSTATUS(wait_status);
   return outcome;
+}
+
+}  // namespace
+
+Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input,
+                     const std::vector<std::string>& environment) {
+  return RunUmrechnen(args, input, environment, Launch{});
+}
+
+Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input,
+                     const std::vector<std::string>& environment, const Launch& launch) {
+  std::vector<std::string> argv_texts;
+  if (launch.address_space != 0) {
+    argv_texts = {kPrlimit, "--as=" + std::to_string(launch.address_space), "--"};
+  }
+  argv_texts.push_back(UMRECHNEN_PATH);
+  argv_texts.insert(argv_texts.end(), args.begin(), args.end());
+  return Spawn(std::move(argv_texts), environment, input, launch, false);
+}
+
+Outcome RunScript(const std::string& script, const std::vector<std::string>& environment) {
+  std::vector<std::string> env_texts = environment;
+  env_texts.push_back(std::string("UMRECHNEN=") + UMRECHNEN_PATH);
+  env_texts.push_back("PATH=/usr/bin:/bin");
+  return Spawn({kBash, "-c", script}, env_texts, {}, Launch{}, true);
 }
 
 bool AddressSpaceLimitMeaningful() {
