@@ -44,15 +44,17 @@ constexpr std::string_view kFooter =
     "Fehler eine leere Zeile; die Meldungen gehen nach stderr. Zeilenenden CR LF\n"
     "und eine Byte-Order-Mark am Anfang sind erlaubt.\n"
     "\n"
-    "Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört (keine\n"
-    "Ziffer, kein Leerzeichen, nicht + - E e). Ohne --separator gilt das\n"
-    "Dezimalzeichen der Shell: LC_ALL, sonst LC_NUMERIC, sonst LANG.\n"
+    "Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein\n"
+    "Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e).\n"
+    "Ohne --separator gilt das Dezimalzeichen der Shell: LC_ALL, sonst\n"
+    "LC_NUMERIC, sonst LANG.\n"
     "\n"
     "Meldungen zitieren höchstens 100 Zeichen eines Textes und zeigen\n"
-    "Steuerzeichen als \\t, \\n, \\r oder \\xHH.\n"
+    "Steuerzeichen als \\t, \\n, \\r oder \\xHH, Bytes, die kein Zeichen sind, als\n"
+    "\\xHH, Richtungs- und unsichtbare Formatzeichen als \\u{HHHH}.\n"
     "\n"
-    "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung fehlgeschlagen,\n"
-    "2 Aufruf fehlerhaft.";
+    "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das\n"
+    "Schreiben fehlgeschlagen, 2 Aufruf fehlerhaft.";
 
 // Usage lines first, then what the program does; exclusions between options
 // show in the usage lines already.
