@@ -20,15 +20,15 @@
 #include "pair_choice.h"
 #include "pair_list.h"
 #include "print.h"
+#include "separator_rule.h"
 #include "terminal_text.h"
 
 namespace umrechnen {
 namespace {
 
-// The separator as the engine needs it: one Windows-1252 character that is
-// no part of a number and no control (a line feed would break one line per
-// result, an ESC reach the terminal). Anything else is a usage error, which
-// names the option as `name` wrote it.
+// The separator as the engine needs it: one Windows-1252 character that
+// CheckSeparator takes. Anything else is a usage error, which names the
+// option as `name` wrote it.
 int UseSeparator(std::string_view given, std::string_view name, const TerminalText& terminal) {
   const std::string bytes = terminal.ToEngine(given);
   const std::string quoted = QuotedArgument(given, terminal);
@@ -40,12 +40,13 @@ int UseSeparator(std::string_view given, std::string_view name, const TerminalTe
                           quoted,
                       terminal);
   }
-  const auto byte = static_cast<unsigned char>(bytes[0]);
-  // 0x81 stands for a character Windows-1252 lacks, its five unassigned
-  // bytes included.
-  if (byte == 0x81) return refuse(" ist kein Zeichen aus Windows-1252");
-  if (byte < 0x20 || byte == 0x7F) return refuse(" ist ein Steuerzeichen und kann kein Dezimalzeichen sein");
-  if (umr::IsNumberCharacter(bytes[0])) return refuse(" ist Teil von Zahlen und kann kein Dezimalzeichen sein");
+  switch (CheckSeparator(bytes[0])) {
+    case SeparatorProblem::kNotWindows1252: return refuse(" ist kein Zeichen aus Windows-1252");
+    case SeparatorProblem::kControl: return refuse(" ist ein Steuerzeichen und kann kein Dezimalzeichen sein");
+    case SeparatorProblem::kPartOfNumbers:
+      return refuse(" ist Teil von Zahlen und kann kein Dezimalzeichen sein");
+    case SeparatorProblem::kNone: break;
+  }
   umr::SetDecimalSeparator(bytes[0]);
   return kExitConverted;
 }
