@@ -160,6 +160,19 @@ TEST(ControlCharacters, Latin1TerminalEscapesItsC1Bytes) {
   EXPECT_EQ(run.err, Message("\xE4\\x9b\\x1b"));
 }
 
+// A multibyte set that is not UTF-8: a byte it cannot read shows as its
+// value as well.
+TEST(ControlCharacters, EucJpTerminalShowsBytesItCannotReadEscaped) {
+  const char* locale = "ja_JP.eucJP";
+  if (!LocaleAvailable(locale)) GTEST_SKIP() << locale << " is not installed";
+  if (!CharsetConvertible("EUC-JP")) GTEST_SKIP() << "no conversion for EUC-JP here";
+  const std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
+  const Outcome single = RunUmrechnen({"3", "1\xFF\x1b"}, "", environment);
+  EXPECT_EQ(single.err, Message("1\\xff\\x1b"));
+  const Outcome batch = RunUmrechnen({"--batch"}, "4\t\xFF" "1\n", environment);
+  EXPECT_EQ(batch.err, Message("\\xff" "1"));
+}
+
 // A line of N bytes costs at most about 3 N: the program runs under an
 // address-space limit of 3 N plus a fixed allowance for the program itself,
 // where a copy per character would need many times that.
