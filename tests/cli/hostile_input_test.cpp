@@ -170,7 +170,8 @@ TEST(ControlCharacters, EucJpTerminalShowsBytesItCannotReadEscaped) {
   const Outcome single = RunUmrechnen({"3", "1\xFF\x1b"}, "", environment);
   EXPECT_EQ(single.err, Message("1\\xff\\x1b"));
   const Outcome batch = RunUmrechnen({"--batch"}, "4\t\xFF" "1\n", environment);
-  EXPECT_EQ(batch.err, Message("\\xff" "1"));
+  // The message's end: --batch may put the line's number before it.
+  EXPECT_TRUE(batch.err.ends_with(Message("\\xff" "1"))) << batch.err;
 }
 
 // A line of N bytes costs at most about 3 N: the program runs under an
