@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "exit_status.h"
@@ -43,15 +44,17 @@ constexpr std::string_view kFooter =
     "Fehler eine leere Zeile; die Meldungen gehen nach stderr. Zeilenenden CR LF\n"
     "und eine Byte-Order-Mark am Anfang sind erlaubt.\n"
     "\n"
-    "Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört (keine\n"
-    "Ziffer, kein Leerzeichen, nicht + - E e). Ohne --separator gilt das\n"
-    "Dezimalzeichen der Shell: LC_ALL, sonst LC_NUMERIC, sonst LANG.\n"
+    "Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein\n"
+    "Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e).\n"
+    "Ohne --separator gilt das Dezimalzeichen der Shell: LC_ALL, sonst\n"
+    "LC_NUMERIC, sonst LANG.\n"
     "\n"
     "Meldungen zitieren höchstens 100 Zeichen eines Textes und zeigen\n"
-    "Steuerzeichen als \\t, \\n, \\r oder \\xHH.\n"
+    "Steuerzeichen als \\t, \\n, \\r oder \\xHH, Bytes, die kein Zeichen sind, als\n"
+    "\\xHH, Richtungs- und unsichtbare Formatzeichen als \\u{HHHH}.\n"
     "\n"
-    "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung fehlgeschlagen,\n"
-    "2 Aufruf fehlerhaft.";
+    "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das\n"
+    "Schreiben fehlgeschlagen, 2 Aufruf fehlerhaft.";
 
 // Usage lines first, then what the program does; exclusions between options
 // show in the usage lines already.
@@ -73,28 +76,107 @@ bool LooksLikeOption(std::string_view arg) {
   return c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// What CLI11 would report in English, found first and said in German: a
-// value given to a flag, --separator without its character or more than
-// once. Looks at the arguments before "--" only. Empty when none applies.
-std::string ArgumentProblem(int argc, char** argv) {
-  int separators = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--") break;
-    for (const std::string_view flag : {"--back", "--list", "--batch", "--help", "--version"}) {
-      if (arg.starts_with(flag) && arg.size() > flag.size() && arg[flag.size()] == '=') {
-        return "zu " + std::string(flag) + " gehört kein Wert";
+// As CLI11 decides it: a flag expects no item.
+bool TakesValue(const CLI::Option* option) { return option->get_items_expected_max() > 0; }
+
+// The option of `app` that `arg` names by itself, if any: "--name", "-x" or
+// the first letter of a bundle.
+const CLI::Option* OptionNamedBy(const CLI::App& app, const std::string& arg) {
+  std::string name;
+  std::string rest;
+  if (CLI::detail::split_long(arg, name, rest)) return app.get_option_no_throw("--" + name);
+  if (CLI::detail::split_short(arg, name, rest)) return app.get_option_no_throw("-" + name);
+  return nullptr;
+}
+
+// One option of the command line, named as the user wrote it.
+struct Written {
+  const CLI::Option* option;
+  std::string name;             // "-s", "--separator"
+  bool flag_value = false;      // a flag given "=VALUE"
+  bool missing_value = false;   // an option that takes a value, without one
+};
+
+// The options of `args` in their order, split as CLI11 splits them: long
+// ones at '=', short ones bundled ("-bs,": -b, then -s with ","), an
+// option's value from its own argument or the next one. Stops at "--";
+// skips what names no option of `app` (CLI11 leaves that among the extras).
+// A value that is an option itself, or "--", is taken for none: no
+// character is written so.
+std::vector<Written> WrittenOptions(const CLI::App& app, const std::vector<std::string>& args) {
+  std::vector<Written> written;
+  const auto value_follows = [&](std::size_t i) {
+    return i + 1 < args.size() && args[i + 1] != "--" && OptionNamedBy(app, args[i + 1]) == nullptr;
+  };
+  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    std::string name;
+    std::string value;
+    if (CLI::detail::split_long(args[i], name, value)) {
+      const CLI::Option* option = app.get_option_no_throw("--" + name);
+      if (option == nullptr) continue;
+      const bool has_value = args[i].find('=') != std::string::npos;
+      Written w{option, "--" + name};
+      if (!TakesValue(option)) {
+        w.flag_value = has_value;
+      } else if (has_value) {
+        w.missing_value = value.empty();
+      } else if (value_follows(i)) {
+        ++i;
+      } else {
+        w.missing_value = true;
       }
+      written.push_back(w);
+      continue;
     }
-    if (arg == "-s" || arg == "--separator") {
-      if (i + 1 == argc) return "zu --separator fehlt das Zeichen Z";
-      ++separators;
-      ++i;
-    } else if (arg.starts_with("--separator=") || (arg.starts_with("-s") && !arg.starts_with("--"))) {
-      ++separators;
+    std::string rest;
+    std::string bundle = args[i];
+    while (CLI::detail::split_short(bundle, name, rest)) {
+      const CLI::Option* option = app.get_option_no_throw("-" + name);
+      if (option == nullptr) break;
+      Written w{option, "-" + name};
+      if (TakesValue(option)) {
+        if (rest.empty()) {
+          if (value_follows(i)) {
+            ++i;
+          } else {
+            w.missing_value = true;
+          }
+        }
+        written.push_back(w);
+        break;
+      }
+      // CLI11 reads "-b=1" as -b and a bundle "-=1"
+      w.flag_value = rest.starts_with('=');
+      written.push_back(w);
+      if (w.flag_value) break;
+      bundle = "-" + rest;
     }
   }
-  if (separators > 1) return "--separator ist mehrfach angegeben";
+  return written;
+}
+
+// What is wrong with the options as written, in their order: a flag with a
+// value, an option without its value, an option with a value given twice.
+// Empty when nothing is.
+std::string WrittenProblem(const std::vector<Written>& written) {
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const Written& w = written[i];
+    if (w.flag_value) return "zu " + w.name + " gehört kein Wert";
+    if (w.missing_value) return "zu " + w.name + " fehlt das Zeichen Z";
+    if (TakesValue(w.option)) {
+      for (std::size_t k = 0; k < i; ++k) {
+        if (written[k].option == w.option) return w.name + " ist mehrfach angegeben";
+      }
+    }
+  }
+  return {};
+}
+
+// How `option` was first written, empty when it was not.
+std::string NameAsWritten(const std::vector<Written>& written, const CLI::Option* option) {
+  for (const Written& w : written) {
+    if (w.option == option) return w.name;
+  }
   return {};
 }
 
@@ -133,37 +215,48 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
                                    "Zeigt die Paare: Nummer, Beschriftung, Einheiten");
   CLI::Option* batch = app.add_flag("--batch", batch_wanted,
                                     "Rechnet Zeilen CODE<Tab>TEXT von stdin um");
-  app.add_option("-s,--separator", options.separator,
+  CLI::Option* separator = app.add_option("-s,--separator", options.separator,
                  "Dezimalzeichen Z statt des Zeichens des Benutzers")
       ->type_name("Z");
   list->excludes(back)->excludes(batch);
   batch->excludes(back);
 
-  if (const std::string problem = ArgumentProblem(argc, argv); !problem.empty()) {
-    return UsageError(terminal.FromUtf8(problem), terminal);
-  }
+  // CLI11's own order: the arguments from last to first.
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<Written> written = WrittenOptions(app, args);
+  std::reverse(args.begin(), args.end());
+  std::string failure;
+  std::string answer;  // help or version
   try {
-    app.parse(argc, argv);
+    app.parse(args);
   } catch (const CLI::CallForHelp&) {
-    Print(stdout, terminal.FromUtf8(app.help()));
-    return kExitConverted;
+    answer = terminal.FromUtf8(app.help());
   } catch (const CLI::CallForVersion& version) {
-    Print(stdout, std::string(version.what()) + "\n");
-    return kExitConverted;
+    answer = std::string(version.what()) + "\n";
   } catch (const CLI::ExcludesError&) {
     // Name the two modes that clash, in the order the usage lines show them.
-    std::vector<std::string_view> given;
-    if (list->count() > 0) given.push_back("--list");
-    if (batch->count() > 0) given.push_back("--batch");
-    if (back->count() > 0) given.push_back("--back");
-    if (given.size() < 2) return UsageError(terminal.FromUtf8("diese Optionen gehen nicht zusammen"), terminal);
-    return UsageError(std::string(given[0]) + " und " + std::string(given[1]) + " gehen nicht zusammen",
-                      terminal);
+    std::vector<std::string> given;
+    for (const CLI::Option* mode : {list, batch, back}) {
+      if (std::string name = NameAsWritten(written, mode); !name.empty()) given.push_back(std::move(name));
+    }
+    failure = given.size() < 2 ? "diese Optionen gehen nicht zusammen" : given[0] + " und " + given[1] + " gehen nicht zusammen";
   } catch (const CLI::ParseError&) {
-    // Every case CLI11 can raise here is caught above or by ArgumentProblem;
-    // its English text is no message for this program's users.
-    return UsageError(terminal.FromUtf8("der Aufruf ist fehlerhaft"), terminal);
+    // CLI11 raises ArgumentMismatch for the problems WrittenProblem names,
+    // in its own English and with the option's long name only.
+    failure = "der Aufruf ist fehlerhaft";
   }
+  // Some of these CLI11 takes for something else: "-b=1" for -b and a
+  // bundle "-=1", "-s --help" for "--help" as the separator, "--separator= 3"
+  // for "3" as the separator.
+  if (const std::string problem = WrittenProblem(written); !problem.empty()) {
+    return UsageError(terminal.FromUtf8(problem), terminal);
+  }
+  if (!failure.empty()) return UsageError(terminal.FromUtf8(failure), terminal);
+  if (!answer.empty()) {
+    Print(stdout, answer);
+    return kExitConverted;
+  }
+  if (options.separator) options.separator_name = NameAsWritten(written, separator);
 
   std::vector<std::string> positionals;
   bool after_mark = false;

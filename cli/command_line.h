@@ -20,6 +20,7 @@ struct Options {
   Mode mode = Mode::kConvert;
   bool back = false;
   std::optional<std::string> separator;
+  std::string separator_name;  // as written: "-s" or "--separator"
   // kConvert only: the words that name the conversion, then the values;
   // never empty.
   std::vector<std::string> words;

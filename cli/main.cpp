@@ -20,23 +20,32 @@
 #include "pair_choice.h"
 #include "pair_list.h"
 #include "print.h"
+#include "separator_rule.h"
 #include "terminal_text.h"
 
 namespace umrechnen {
 namespace {
 
-// The separator as the engine needs it: one Windows-1252 character that is
-// no part of a number. Anything else is a usage error.
-int UseSeparator(std::string_view given, const TerminalText& terminal) {
+// The separator as the engine needs it: one Windows-1252 character that
+// CheckSeparator takes. Anything else is a usage error, which names the
+// option as `name` wrote it.
+int UseSeparator(std::string_view given, std::string_view name, const TerminalText& terminal) {
   const std::string bytes = terminal.ToEngine(given);
-  // 0x81 stands for a character Windows-1252 lacks.
-  if (bytes.size() != 1 || bytes[0] == '\x81') {
-    return UsageError(terminal.FromUtf8("--separator braucht genau ein Zeichen aus Windows-1252"), terminal);
-  }
-  if (umr::IsNumberCharacter(bytes[0])) {
-    return UsageError(terminal.FromUtf8("--separator: ") + QuotedArgument(given, terminal) +
-                          terminal.FromUtf8(" ist Teil von Zahlen und kann kein Dezimalzeichen sein"),
+  const std::string quoted = QuotedArgument(given, terminal);
+  const auto refuse = [&](std::string_view why) {
+    return UsageError(terminal.FromUtf8(std::string(name) + ": ") + quoted + terminal.FromUtf8(why), terminal);
+  };
+  if (bytes.size() != 1) {
+    return UsageError(terminal.FromUtf8(std::string(name) + " braucht genau ein Zeichen aus Windows-1252, nicht ") +
+                          quoted,
                       terminal);
+  }
+  switch (CheckSeparator(bytes[0])) {
+    case SeparatorProblem::kNotWindows1252: return refuse(" ist kein Zeichen aus Windows-1252");
+    case SeparatorProblem::kControl: return refuse(" ist ein Steuerzeichen und kann kein Dezimalzeichen sein");
+    case SeparatorProblem::kPartOfNumbers:
+      return refuse(" ist Teil von Zahlen und kann kein Dezimalzeichen sein");
+    case SeparatorProblem::kNone: break;
   }
   umr::SetDecimalSeparator(bytes[0]);
   return kExitConverted;
@@ -82,6 +91,10 @@ int PairError(const PairChoice& choice, const std::vector<std::string>& words, c
       return UsageError(say("--back kehrt nur die Richtung einer Nummer oder Beschriftung um; "
                             "Einheiten nennen die Richtung selbst"),
                         terminal);
+    case PairChoice::Problem::kUnknownNumber:
+      return UsageError(say("kein Paar hat die Nummer ") + culprit + say("; die Paare sind:") +
+                            PairRows(AllPairs(), terminal),
+                        terminal);
     case PairChoice::Problem::kUnknown:
     case PairChoice::Problem::kNone:
       break;
@@ -126,7 +139,7 @@ int Run(int argc, char** argv) {
   const Options& options = std::get<Options>(parsed);
 
   if (options.separator) {
-    if (const int status = UseSeparator(*options.separator, terminal); status != kExitConverted) return status;
+    if (const int status = UseSeparator(*options.separator, options.separator_name, terminal); status != kExitConverted) return status;
   } else {
     // The shell's choice, in the POSIX order: LC_ALL, LC_NUMERIC, LANG. The
     // desktop's Formats setting is the window's source, not the shell's.

@@ -40,6 +40,7 @@ PairChoice ChoosePair(const std::vector<std::string>& words, bool back) {
     choice.words_used = 1;
     return choice;
   }
+  if (IsNumber(words[0])) return Problem(PairChoice::Problem::kUnknownNumber, 0);
   const std::vector<Unit> from = UnitsNamedBy(words[0]);
   if (from.empty()) return Problem(PairChoice::Problem::kUnknown, 0);
 

@@ -18,6 +18,7 @@ struct PairChoice {
   enum class Problem {
     kNone,
     kUnknown,         // words[culprit] names no pair and no unit
+    kUnknownNumber,   // words[0] is a number that no pair has
     kAmbiguous,       // the words fit each pair in `candidates`
     kNoCommonPair,    // two units that no pair joins
     kMissingUnit,     // "in" or "nach" without a unit after it

@@ -10,10 +10,12 @@
 namespace umrechnen {
 namespace {
 
-// Blanks and hyphens in Windows-1252: space, tab, no-break space; hyphen-
-// minus, soft hyphen, en dash, em dash.
+// Blanks in Windows-1252: space, tab, no-break space.
+bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == 0xA0; }
+
+// Blanks and hyphens: hyphen-minus, soft hyphen, en dash, em dash.
 bool IsIgnored(unsigned char c) {
-  return c == ' ' || c == '\t' || c == 0xA0 || c == '-' || c == 0xAD || c == 0x96 || c == 0x97;
+  return IsBlank(c) || c == '-' || c == 0xAD || c == 0x96 || c == 0x97;
 }
 
 // Lower case of a Windows-1252 letter (ASCII, Latin-1 and the four upper-case
@@ -36,6 +38,14 @@ std::string Normalise(std::string_view text) {
   return out;
 }
 
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (!IsBlank(static_cast<unsigned char>(c))) out += c;
+  }
+  return out;
+}
+
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
   for (const char c : text) {
@@ -46,10 +56,13 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
+bool IsNumber(std::string_view name) { return AllDigits(WithoutBlanks(name)); }
+
 std::optional<std::size_t> PairOfNumberOrCaption(std::string_view name) {
-  if (AllDigits(name)) {
+  if (IsNumber(name)) {
     // Digits are a number, never a word: "01" is no number --list shows.
-    if (name.size() == 1 && name[0] >= '1' && name[0] <= '8') return static_cast<std::size_t>(name[0] - '1');
+    const std::string digits = WithoutBlanks(name);
+    if (digits.size() == 1 && digits[0] >= '1' && digits[0] <= '8') return static_cast<std::size_t>(digits[0] - '1');
     return std::nullopt;
   }
   const std::string wanted = Normalise(name);

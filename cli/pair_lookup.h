@@ -13,8 +13,12 @@ namespace umrechnen {
 // Texts are Windows-1252; words compare without regard to case, blanks and
 // hyphens.
 
+// Whether `name` is digits, blanks around or between them aside: a pair's
+// number if any, never a word.
+bool IsNumber(std::string_view name);
+
 // The index into umr::PairTable of the pair that `name` names as a whole:
-// its number as --list shows it (1 to 8) or its whole caption.
+// its number as --list shows it (1 to 8, blanks aside) or its whole caption.
 std::optional<std::size_t> PairOfNumberOrCaption(std::string_view name);
 
 // One end of a pair.

@@ -17,6 +17,21 @@ constexpr std::string_view kEllipsis = "…";
 
 bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
+// The characters that change the direction of what follows or take no room:
+// zero width space to right-to-left mark, the embeddings and overrides, the
+// isolates, and the zero width no-break space (a byte-order mark inside a
+// text). Shown as they are, they reorder or hide the rest of a line.
+bool IsFormatCharacter(char32_t code) {
+  return (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+}
+
+void AppendCodePointEscape(std::string& out, char32_t code) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "\\u{%04x}", static_cast<unsigned>(code));
+  out += hex;
+}
+
 void AppendEscape(std::string& out, char32_t code) {
   switch (code) {
     case '\t': out += "\\t"; return;
@@ -38,16 +53,15 @@ std::string VisibleUtf8(std::string_view utf8, bool cut) {
     char32_t code;
     const std::size_t length = umr::DecodeUtf8(utf8, code);
     if (length == 0) {
-      const auto byte = static_cast<unsigned char>(utf8[0]);
-      if (IsControl(byte)) {
-        AppendEscape(out, byte);
-      } else {
-        out += utf8[0];
-      }
+      // No character: its value, where a terminal would show U+FFFD or a
+      // character of some other set.
+      AppendEscape(out, static_cast<unsigned char>(utf8[0]));
       utf8.remove_prefix(1);
     } else {
       if (IsControl(code)) {
         AppendEscape(out, code);
+      } else if (IsFormatCharacter(code)) {
+        AppendCodePointEscape(out, code);
       } else {
         out.append(utf8.substr(0, length));
       }

@@ -13,8 +13,11 @@ namespace umrechnen {
 
 // The first 100 characters of `text` (terminal bytes), then "…" when there
 // are more. Controls become escapes: \t, \n, \r, and \xHH for the others of
-// C0, DEL and C1, also a lone byte 0x80 to 0x9F that is no character (an
-// 8-bit terminal takes it for a C1 control). Everything else stays as typed.
+// C0, DEL and C1, and for every byte that is no character of the terminal's
+// set (an 8-bit terminal takes 0x80 to 0x9F for C1 controls, a UTF-8 one
+// shows U+FFFD). The direction and invisible format characters (U+200B to
+// U+200F, U+202A to U+202E, U+2066 to U+2069, U+FEFF) become \u{HHHH}.
+// Everything else stays as typed.
 std::string VisibleText(std::string_view text, const TerminalText& terminal);
 
 }  // namespace umrechnen

@@ -25,6 +25,22 @@ TEST(CommandLine, HelpNamesTheOptionsAndThePairForms) {
   }
 }
 
+// Each option on a line of its own, with the name of its argument where it
+// takes one.
+TEST(CommandLine, HelpShowsEachOptionWithItsArgument) {
+  const Outcome run = RunUmrechnen({"--help"});
+  const char* lines[] = {
+      "\nOptionen:\n",
+      "\n  -h,--help           Zeigt diese Hilfe\n",
+      "\n  --version           Zeigt die Version\n",
+      "\n  -b,--back           Rechnet von der rechten Einheit in die linke\n",
+      "\n  -l,--list           Zeigt die Paare: Nummer, Beschriftung, Einheiten\n",
+      "\n  --batch             Rechnet Zeilen CODE<Tab>TEXT von stdin um\n",
+      "\n  -s,--separator Z    Dezimalzeichen Z statt des Zeichens des Benutzers\n",
+  };
+  for (const char* line : lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing in\n" << run.out;
+}
+
 TEST(CommandLine, VersionIsTheProjectVersion) {
   const Outcome run = RunUmrechnen({"--version"});
   EXPECT_EQ(run.out, "umrechnen " UMRECHNEN_VERSION "\n");
@@ -67,18 +83,43 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
   const Case cases[] = {
       {{"--list", "--back"}, "--list und --back gehen nicht zusammen"},
       {{"--back", "--list"}, "--list und --back gehen nicht zusammen"},
-      {{"-bl"}, "--list und --back gehen nicht zusammen"},
+      {{"-bl"}, "-l und -b gehen nicht zusammen"},
+      {{"--batch", "-l"}, "-l und --batch gehen nicht zusammen"},
+      {{"-b", "--batch"}, "--batch und -b gehen nicht zusammen"},
       {{"--batch", "--back"}, "--batch und --back gehen nicht zusammen"},
       {{"--list", "--batch"}, "--list und --batch gehen nicht zusammen"},
       {{"fahrenheit", "1", "--separator"}, "zu --separator fehlt das Zeichen Z"},
-      {{"-s"}, "zu --separator fehlt das Zeichen Z"},
-      {{"-s", ",", "-s", ".", "5", "1"}, "--separator ist mehrfach angegeben"},
+      {{"--separator="}, "zu --separator fehlt das Zeichen Z"},
+      {{"--separator=", "3", "1"}, "zu --separator fehlt das Zeichen Z"},
+      {{"-s"}, "zu -s fehlt das Zeichen Z"},
+      {{"-bs"}, "zu -s fehlt das Zeichen Z"},
+      {{"-s", "--help"}, "zu -s fehlt das Zeichen Z"},  // an option is no character
+      {{"--separator", "-b", "3", "1"}, "zu --separator fehlt das Zeichen Z"},
+      {{"-s", ",", "-s", ".", "5", "1"}, "-s ist mehrfach angegeben"},
+      {{"-bs,", "-s", ".", "3", "1"}, "-s ist mehrfach angegeben"},
+      {{"-s", ",", "--separator=.", "3", "1"}, "--separator ist mehrfach angegeben"},
       {{"--separator=,", "--separator", ",", "5", "1"}, "--separator ist mehrfach angegeben"},
       {{"--back=2", "3", "1"}, "zu --back gehört kein Wert"},
       {{"--back=false", "3", "1"}, "zu --back gehört kein Wert"},
       {{"--list=1"}, "zu --list gehört kein Wert"},
       {{"--batch=yes"}, "zu --batch gehört kein Wert"},
+      {{"--help=1"}, "zu --help gehört kein Wert"},
+      {{"--version="}, "zu --version gehört kein Wert"},
+      {{"-b=1", "3", "1"}, "zu -b gehört kein Wert"},
+      {{"-l=1"}, "zu -l gehört kein Wert"},
+      {{"-bl=1"}, "zu -l gehört kein Wert"},
       {{"--bogus", "3", "1"}, "unbekannte Option \"--bogus\""},
+      // '-' and any letter of either case is an option; a digit or a full
+      // stop after it makes a value.
+      {{"3", "1", "-A"}, "unbekannte Option \"-A\""},
+      {{"3", "1", "-Z"}, "unbekannte Option \"-Z\""},
+      {{"3", "1", "-a"}, "unbekannte Option \"-a\""},
+      {{"3", "1", "-z"}, "unbekannte Option \"-z\""},
+      {{"3", "1", "-bx"}, "unbekannte Option \"-x\""},
+      {{"9", "1"}, "kein Paar hat die Nummer \"9\"; die Paare sind:"},
+      {{"0", "1"}, "kein Paar hat die Nummer \"0\"; die Paare sind:"},
+      {{"19", "1"}, "kein Paar hat die Nummer \"19\"; die Paare sind:"},
+      {{"x9", "1"}, "unbekanntes Paar \"x9\"; die Paare sind:"},
       {{"3"}, "WERT fehlt"},
       {{}, "PAAR und WERT fehlen"},
       {{"--back", "kelvin", "300"},
@@ -89,7 +130,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
     const Outcome run = RunUmrechnen(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind(std::string("umrechnen: ") + c.message + "\nAufruf: umrechnen", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), std::string("umrechnen: ") + c.message);
+    EXPECT_NE(run.err.find("\nAufruf: umrechnen"), std::string::npos) << run.err;
   }
 }
 

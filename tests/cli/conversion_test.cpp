@@ -75,6 +75,25 @@ TEST(PairNames, TheWholeCaptionInAnySpellingConvertsLeftToRight) {
   }
 }
 
+// A pair's number loses the blanks around it as a unit word does; a hyphen
+// stays, "-3" is no number of a pair.
+TEST(PairNames, ANumberIsReadWithoutTheBlanksAroundIt) {
+  struct Case {
+    const char* name;
+    int number;
+  };
+  const Case cases[] = {{"3 ", 3}, {" 3", 3}, {"\t8\t", 8}, {"\u00a01 ", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PairReference& pair = Pair(c.number);
+    ExpectConverts({c.name, pair.forward_value}, pair.forward_result);
+    ExpectConverts({"--back", c.name, pair.back_value}, pair.back_result);
+  }
+  const Outcome run = RunUmrechnen({"-3", "1"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.rfind("umrechnen: unbekanntes Paar \"-3\"", 0), 0u) << run.err;
+}
+
 // A unit word names the unit of the value: the left unit of a pair converts
 // forward, the right unit back.
 TEST(UnitWords, OneWordNamesTheUnitOfTheValue) {
@@ -220,9 +239,9 @@ TEST(ConversionFailure, EngineMessageQuotesTheValueByteForByte) {
       "1✓",        // outside Windows-1252: must not read as "1"
       "١",         // an Arabic-Indic digit is no digit here
       "1€5",       // inside Windows-1252, still no number
-      "1\xFF",     // not UTF-8 at all
       "1E400",     // beyond the double range
       "1,5",       // the full stop is the separator in C.UTF-8
+      // Bytes that are no UTF-8 show escaped (ControlCharacters tests).
   };
   for (const char* value : values) {
     SCOPED_TRACE(value);

@@ -119,10 +119,30 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
       {"\x1b[2J", "\\x1b[2J"},                             // clears the screen
       {"1\r", "1\\r"},
       {"1\x9b" "2J", "1\\x9b" "2J"},  // a lone byte an 8-bit terminal takes for CSI
-      {"1\xFF", "1\xFF"},             // no character, no control: quoted as it is
+      // A byte that is no UTF-8 shows as its value, where a terminal would
+      // show U+FFFD or a character of another set.
+      {"1\xFF", "1\\xff"},
+      {"1\xB0" "C", "1\\xb0" "C"},  // the degree sign of Windows-1252
       // An overlong form is no character, as everywhere else in the program:
-      // its bytes are shown one by one, the C1 ones escaped.
-      {"\xE0\x80\x9B[2J", "\xE0\\x80\\x9b[2J"},
+      // its bytes are shown one by one.
+      {"\xE0\x80\x9B[2J", "\\xe0\\x80\\x9b[2J"},
+      // Characters that reorder or hide what the terminal shows: every one of
+      // the direction and invisible format characters, and their neighbours
+      // that stay as they are.
+      {"1\u200A2", "1\u200A2"},
+      {"1\u200B2", "1\\u{200b}2"},
+      {"1\u200F2", "1\\u{200f}2"},
+      {"1\u20102", "1\u20102"},
+      {"1\u20292", "1\u20292"},
+      {"1\u202A2", "1\\u{202a}2"},
+      {"\u202E" "1", "\\u{202e}" "1"},
+      {"1\u202F2", "1\u202F2"},
+      {"1\u20652", "1\u20652"},
+      {"1\u20662", "1\\u{2066}2"},
+      {"1\u20692", "1\\u{2069}2"},
+      {"1\u206A2", "1\u206A2"},
+      {"1\uFEFF", "1\\u{feff}"},
+      {"1\uFEFE", "1\uFEFE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quoted);
@@ -143,6 +163,20 @@ TEST(ControlCharacters, Latin1TerminalEscapesItsC1Bytes) {
   EXPECT_EQ(run.err, Message("\xE4\\x9b\\x1b"));
 }
 
+// A multibyte set that is not UTF-8: a byte it cannot read shows as its
+// value as well.
+TEST(ControlCharacters, EucJpTerminalShowsBytesItCannotReadEscaped) {
+  const char* locale = "ja_JP.eucJP";
+  if (!LocaleAvailable(locale)) GTEST_SKIP() << locale << " is not installed";
+  if (!CharsetConvertible("EUC-JP")) GTEST_SKIP() << "no conversion for EUC-JP here";
+  const std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
+  const Outcome single = RunUmrechnen({"3", "1\xFF\x1b"}, "", environment);
+  EXPECT_EQ(single.err, Message("1\\xff\\x1b"));
+  const Outcome batch = RunUmrechnen({"--batch"}, "4\t\xFF" "1\n", environment);
+  // The message's end: --batch may put the line's number before it.
+  EXPECT_TRUE(batch.err.ends_with(Message("\\xff" "1"))) << batch.err;
+}
+
 // A line of N bytes costs at most about 3 N: the program runs under an
 // address-space limit of 3 N plus a fixed allowance for the program itself,
 // where a copy per character would need many times that.
@@ -157,7 +191,7 @@ TEST(Memory, AVeryLongLineStaysWithinThreeTimesItsLength) {
     std::vector<std::string> environment = kUtf8Terminal;
   };
   std::vector<Case> cases = {
-      {"bytes that are no UTF-8", "\xFF", Repeated("\xFF", 100) + "…"},
+      {"bytes that are no UTF-8", "\xFF", Repeated("\\xff", 100) + "…"},
       {"characters outside Windows-1252", "✓", Repeated("✓", 100) + "…"},
       {"blanks", " ", Repeated(" ", 100) + "…"},
   };

@@ -88,6 +88,54 @@ TEST(Separator, RefusesCharactersThatArePartOfNumbers) {
   }
 }
 
+// A control character as separator would break one line per result (a line
+// feed writes two lines for one) or reach the terminal raw (ESC); the bytes
+// Windows-1252 leaves unassigned are no character at all. Each is refused,
+// the message showing it escaped and naming the option as written.
+TEST(Separator, RefusesControlsAndUnassignedBytesShowingThemEscaped) {
+  struct Case {
+    std::string separator;
+    std::string message;
+  };
+  const std::string control = "\" ist ein Steuerzeichen und kann kein Dezimalzeichen sein";
+  const std::string foreign = "\" ist kein Zeichen aus Windows-1252";
+  const Case cases[] = {
+      {"\n", "\\n" + control},
+      {"\r", "\\r" + control},
+      {"\t", "\\t" + control},  // a tab is a blank, too
+      {"\x1b", "\\x1b" + control},
+      {"\x01", "\\x01" + control},
+      {"\x1f", "\\x1f" + control},
+      {"\x7f", "\\x7f" + control},
+      {"\u0081", "\\x81" + foreign},  // the five bytes Windows-1252 leaves unassigned
+      {"\u008d", "\\x8d" + foreign},
+      {"\u008f", "\\x8f" + foreign},
+      {"\u0090", "\\x90" + foreign},
+      {"\u009d", "\\x9d" + foreign},
+      {"\x81", "\\x81" + foreign},  // no UTF-8 at all
+      {"\u2713", "\u2713" + foreign},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    struct Form {
+      std::vector<std::string> args;
+      const char* name;
+    };
+    const Form forms[] = {
+        {{"--batch", "-s", c.separator}, "-s"},
+        {{"--batch", "--separator=" + c.separator}, "--separator"},
+        {{"--separator", c.separator, "2", "1"}, "--separator"},
+    };
+    for (const Form& form : forms) {
+      const Outcome run = RunUmrechnen(form.args, "2\t1\n2\t8\n");
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err.rfind(std::string("umrechnen: ") + form.name + ": \"" + c.message + "\n", 0), 0u)
+          << run.err;
+    }
+  }
+}
+
 TEST(Separator, ComesFromTheUsersNumberLocaleWithoutTheOption) {
   if (!LocaleAvailable(kGermanUtf8)) GTEST_SKIP() << kGermanUtf8 << " is not installed";
   const std::string german = kGermanUtf8;

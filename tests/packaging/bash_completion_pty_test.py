@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""bash_completion_pty_test.py COMPLETION UMRECHNEN
+
+Types command lines into an interactive bash on a pseudo-terminal, with the
+completion sourced, presses Tab once and reads what readline did: the line
+after the Tab and the completions it listed. Where a pair or unit is offered,
+UMRECHNEN must then convert a value with each offer. Exits 77 (skip) without
+bash.
+"""
+import os
+import pty
+import select
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+WAIT = 20  # seconds for bash to answer at all; a hang, not a measure
+
+NUMBERS = ["1", "2", "3", "4", "5", "6", "7", "8"]
+UNITS = ["meter", "m", "inches", "inch", "kilometer", "km", "meilen", "celsius", "°C",
+         "fahrenheit", "°F", "kelvin", "K", "sfr", "euro", "dollar", "$", "dm", "lire"]
+
+# What is typed before the Tab, the line after it, and what is listed.
+CASES = [
+    ("umrechnen --b", "umrechnen --ba", ["--back", "--batch"]),
+    ("umrechnen fahr", "umrechnen fahrenheit ", []),
+    ("umrechnen --back ", "umrechnen --back ", NUMBERS),
+    ("umrechnen -bs , ", "umrechnen -bs , ", NUMBERS),
+    ("umrechnen -s ", "umrechnen -s ", [",", "."]),
+    ("umrechnen --separator=", "umrechnen --separator=", [",", "."]),
+    ("umrechnen --separator=, ", "umrechnen --separator=, ", NUMBERS + UNITS),
+    ("umrechnen --separator=, fahrenheit ", "umrechnen --separator=, fahrenheit ",
+     ["in", "nach", "celsius", "°C"]),
+    # --list and --batch take no pair and no value, and only some options.
+    ("umrechnen --list ", "umrechnen --list ", []),
+    ("umrechnen -l ", "umrechnen -l ", []),
+    ("umrechnen --list -", "umrechnen --list -", []),
+    ("umrechnen --batch ", "umrechnen --batch ", []),
+    ("umrechnen --batch -", "umrechnen --batch --separator ", []),
+    ("umrechnen kelvin --", "umrechnen kelvin --separator ", []),
+    ("umrechnen 3 212 --", "umrechnen 3 212 --", ["--back", "--separator"]),
+    # Every unit, label or word, has its partners.
+    ("umrechnen °C ", "umrechnen °C ", ["in", "nach", "fahrenheit", "°F", "kelvin", "K"]),
+    ("umrechnen °F i", "umrechnen °F in ", []),
+    ("umrechnen °F in ", "umrechnen °F in ", ["celsius", "°C"]),
+    ("umrechnen $ ", "umrechnen $ ", ["in", "nach", "sfr"]),
+    ("umrechnen sfr ", "umrechnen sfr ", ["in", "nach", "euro", "dollar", "$", "dm", "lire"]),
+    ("umrechnen km ", "umrechnen km ", ["in", "nach", "meilen", "m"]),
+    ("umrechnen km m", "umrechnen km m", ["m", "meilen"]),
+    # Among the values, nothing.
+    ("umrechnen 3 ", "umrechnen 3 ", []),
+    ("umrechnen kelvin 300 ", "umrechnen kelvin 300 ", []),
+    ("umrechnen 3 -4", "umrechnen 3 -4", []),
+]
+
+SETUP = [
+    "bind 'set show-all-if-ambiguous on'",     # one Tab lists
+    "bind 'set completion-display-width 0'",   # one completion a line
+    "bind 'set completion-query-items 0'",
+    "bind 'set page-completions off'",
+    "bind 'set bell-style none'",
+    # Ctrl-T prints the line as readline holds it.
+    "bind -x '\"\\C-t\": printf \"\\n<<%s>>\\n\" \"$READLINE_LINE\"'",
+]
+
+
+# Where each offer, or the completed line, must convert the value 1.
+CONVERTING = {"umrechnen fahr", "umrechnen --back ", "umrechnen -bs , ",
+              "umrechnen --separator=, fahrenheit ", "umrechnen °C ", "umrechnen °F in ",
+              "umrechnen $ ", "umrechnen sfr ", "umrechnen km "}
+
+
+def converts(umrechnen, line):
+    args = shlex.split(line.replace("$", "'$'"))[1:] + ["1"]
+    run = subprocess.run([umrechnen] + args, env={"LC_ALL": "C.UTF-8"}, capture_output=True, check=False)
+    return run.returncode == 0
+
+
+class Shell:
+    def __init__(self, completion, home):
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "dumb", "HOME": home,
+                   "LC_ALL": "C.UTF-8", "PS1": "$ ", "INPUTRC": "/dev/null"}
+            os.execve(shutil.which("bash"), ["bash", "--norc", "--noprofile", "-i"], env)
+        self.send(f"source '{completion}'\n")
+        for line in SETUP:
+            self.send(line + "\n")
+        self.send("echo READ''Y\n")
+        self.read_until(b"READY\r\n")
+
+    def send(self, text):
+        os.write(self.fd, text.encode())
+
+    def read_until(self, marker):
+        out = b""
+        while marker not in out:
+            ready, _, _ = select.select([self.fd], [], [], WAIT)
+            if not ready:
+                raise RuntimeError(f"bash did not answer; so far {out!r}")
+            out += os.read(self.fd, 4096)
+        return out
+
+    def tab(self, typed):
+        """The line after typing `typed` and one Tab, and the listed completions."""
+        self.send(typed + "\t\x14")
+        lines = self.read_until(b">>\r\n").decode().split("\r\n")
+        self.send("\x15")  # clears the line for the next case
+        shown = next(i for i, line in enumerate(lines) if line.startswith("<<"))
+        listed = [line for line in lines[1:shown] if line and not line.startswith("$ ")]
+        return lines[shown][2:-2], listed
+
+    def close(self):
+        self.send("exit\n")
+        os.waitpid(self.pid, 0)
+
+
+def main():
+    if shutil.which("bash") is None:
+        print("no bash here")
+        return 77
+    failures = 0
+    with tempfile.TemporaryDirectory() as home:
+        shell = Shell(os.path.abspath(sys.argv[1]), home)
+        for typed, line, listed in CASES:
+            got_line, got_listed = shell.tab(typed)
+            if got_line == line and sorted(got_listed) == sorted(listed):
+                print(f"ok   {typed!r} -> {got_line!r} {got_listed}")
+            else:
+                print(f"FAIL {typed!r} -> {got_line!r} {got_listed}, want {line!r} {sorted(listed)}")
+                failures += 1
+            if typed in CONVERTING:
+                offers = [typed + offer for offer in got_listed if offer not in ("in", "nach")] or [got_line]
+                for offer in offers:
+                    if not converts(sys.argv[2], offer):
+                        print(f"FAIL umrechnen refuses {offer!r} 1")
+                        failures += 1
+        shell.close()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
