@@ -14,6 +14,7 @@
 #include "form_layout.h"
 #include "message_box.h"
 #include "picture.h"
+#include "screen_density.h"
 #include "text_bridge.h"
 #include "ui_fonts.h"
 
@@ -48,7 +49,7 @@ constexpr ControlKind KindOf() {
 // whose logical density makes the 8 pt font another height T', everything
 // is scaled once by T' / 13; where it still measures 13, nothing changes.
 double LayoutScaleForScreen(const QScreen* screen) {
-  const double density = screen != nullptr ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
+  const double density = ScreenDensity(screen);
   const int line_height = QFontMetrics(FontOf(FontKind::Window, density)).height();
   return line_height == kDesignLineHeight ? 1.0
                                           : static_cast<double>(line_height) / kDesignLineHeight;
@@ -95,7 +96,7 @@ Control* TUmrForm::Make(std::string_view name, Args&&... args) {
     control->setGeometry(box);
   }
   if constexpr (std::is_same_v<Control, TBitBtn> || std::is_same_v<Control, TSpeedButton>) {
-    control->SetGlyph(LoadTransparentPicture(Text(layout.picture)));
+    control->SetGlyph(LoadTransparentPicture(Text(layout.picture), PictureZoom(scale_)));
   }
   if (!layout.accessible_name.empty()) control->setAccessibleName(Text(layout.accessible_name));
   return control;
