@@ -46,13 +46,17 @@ constexpr ControlKind KindOf() {
 }
 
 // The layout is designed for a window font 13 pixels high. On a screen
-// whose logical density makes the 8 pt font another height T', everything
-// is scaled once by T' / 13; where it still measures 13, nothing changes.
+// whose logical density makes the 8 pt font another height T' (in device
+// pixels), everything is scaled once by T' / 13; where it still measures 13,
+// nothing changes. A Wayland compositor scales the window itself by its
+// output scale (the device pixel ratio, 1 on X11): there the layout is
+// scaled by T' / 13 over that ratio, so that the window is the size it has
+// on X11 at the same density, to within one of the compositor's pixels.
 double LayoutScaleForScreen(const QScreen* screen) {
-  const double density = ScreenDensity(screen);
-  const int line_height = QFontMetrics(FontOf(FontKind::Window, density)).height();
-  return line_height == kDesignLineHeight ? 1.0
-                                          : static_cast<double>(line_height) / kDesignLineHeight;
+  const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  const int line_height = QFontMetrics(FontOf(FontKind::Window, ScreenDensity(screen) * ratio)).height();
+  if (line_height == kDesignLineHeight && ratio == 1.0) return 1.0;
+  return static_cast<double>(line_height) / kDesignLineHeight / ratio;
 }
 
 }  // namespace

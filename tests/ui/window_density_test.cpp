@@ -90,22 +90,36 @@ void WindowDensityTest::scalesByTheWindowFontsLineHeight() {
   QCOMPARE(form.pos(), QPoint(192, 107));
 }
 
+// A Wayland compositor with an output scale of 2 draws the window at twice
+// its size in logical pixels. The window is then the size it has on an X
+// screen of twice the density, 458 x 414 times T'/13 with T' the window
+// font's line height in device pixels (25 at 192 dpi), to within one
+// logical pixel (two device pixels), and its text stays sharp.
 void WindowDensityTest::highDpiScalingKeepsTheLayoutSharp() {
   if (QGuiApplication::primaryScreen()->devicePixelRatio() != 2.0) QSKIP("needs a device pixel ratio of 2");
   LoadUiFonts();
   TUmrForm form;
-  QCOMPARE(form.LayoutScale(), 1.0);
-  QCOMPARE(form.size(), QSize(458, 414));
-  QCOMPARE(form.BtClose->geometry(), QRect(320, 376, 89, 25));
   // Bitmap strikes would be drawn at half size; a scalable font is used.
   QVERIFY(!UsesClassicFont(1.0));
   QVERIFY(QFontInfo(form.font()).family() != QLatin1String(kClassicFontFamily));
+  // The window font's text, 11 logical pixels, is 22 device pixels high, as
+  // on X11 at 192 dpi; its line height there is T'.
+  QCOMPARE(QFontInfo(form.font()).pixelSize(), 11);
+  const int line_height = QFontMetrics(FallbackUiFont(UiFontSize::Small, false, 2.0)).height();
+  const auto on_x11 = [line_height](int v) { return static_cast<int>(std::lround(v * line_height / 13.0)); };
   const QImage image = form.grab().toImage();
-  QCOMPARE(image.size(), QSize(916, 828));
-  // The separator line stays one logical pixel: two device rows.
+  QVERIFY2(std::abs(image.width() - on_x11(458)) <= 2 && std::abs(image.height() - on_x11(414)) <= 2,
+           qPrintable(QStringLiteral("%1 x %2 device pixels, on X11 %3 x %4")
+                          .arg(image.width()).arg(image.height()).arg(on_x11(458)).arg(on_x11(414))));
+  const QRect close(form.BtClose->geometry().topLeft() * 2, form.BtClose->size() * 2);
+  QVERIFY2(std::abs(close.x() - on_x11(320)) <= 2 && std::abs(close.y() - on_x11(376)) <= 2 &&
+               std::abs(close.width() - on_x11(89)) <= 2 && std::abs(close.height() - on_x11(25)) <= 2,
+           qPrintable(QStringLiteral("BtClose at (%1,%2) %3 x %4 device pixels")
+                          .arg(close.x()).arg(close.y()).arg(close.width()).arg(close.height())));
+  // The separator line: the highlight colour across the window.
   const QRgb highlight = form.palette().color(QPalette::Light).rgb();
-  QCOMPARE(image.pixel(200, 720), highlight);
-  QCOMPARE(image.pixel(200, 721), highlight);
+  QCOMPARE(image.pixel(200, form.Bevel1->y() * 2), highlight);
+  QCOMPARE(image.pixel(200, form.Bevel1->y() * 2 + 1), highlight);
 }
 
 // Pictures are zoomed by whole numbers only, pixel for pixel: twice the
@@ -135,18 +149,18 @@ void WindowDensityTest::picturesAreDrawnPixelForPixel() {
   const QRgb face = form.palette().color(QPalette::Button).rgb();
   const int device = static_cast<int>(ratio);
   // Each button's content area lies inside its 2-pixel frame; the picture
-  // is centred in it (with the caption, on a TBitBtn).
+  // is centred in it (with the caption, on a TBitBtn). Places are laid out
+  // in logical pixels, then drawn at the device pixel ratio.
   const auto centred = [device](const QWidget* button, int side) {
-    const QSize content = button->size() * device - QSize(4, 4) * device;
-    return QPoint(2 * device + (content.width() - side + 1) / 2,
-                  2 * device + (content.height() - side + 1) / 2);
+    const QSize content = button->size() - QSize(4, 4);
+    return QPoint(2 + (content.width() - side + 1) / 2, 2 + (content.height() - side + 1) / 2) * device;
   };
   struct Shown {
     QWidget* button;
     const char* resource;
     QPoint place;  // in device pixels of the grabbed button
   };
-  const int zoomed = 20 * row->zoom;
+  const int zoomed = 20 * row->zoom / device;  // in logical pixels
   const Shown shown[] = {
       {form.BtRechne, ":/pictures/rechne.bmp", centred(form.BtRechne, zoomed)},
       {form.BtRechneBack, ":/pictures/rechne_back.bmp", centred(form.BtRechneBack, zoomed)},
