@@ -14,6 +14,7 @@
 #include "form_layout.h"
 #include "message_box.h"
 #include "picture.h"
+#include "screen_density.h"
 #include "text_bridge.h"
 #include "ui_fonts.h"
 
@@ -45,13 +46,17 @@ constexpr ControlKind KindOf() {
 }
 
 // The layout is designed for a window font 13 pixels high. On a screen
-// whose logical density makes the 8 pt font another height T', everything
-// is scaled once by T' / 13; where it still measures 13, nothing changes.
+// whose logical density makes the 8 pt font another height T' (in device
+// pixels), everything is scaled once by T' / 13; where it still measures 13,
+// nothing changes. A Wayland compositor scales the window itself by its
+// output scale (the device pixel ratio, 1 on X11): there the layout is
+// scaled by T' / 13 over that ratio, so that the window is the size it has
+// on X11 at the same density, to within one of the compositor's pixels.
 double LayoutScaleForScreen(const QScreen* screen) {
-  const double density = screen != nullptr ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
-  const int line_height = QFontMetrics(FontOf(FontKind::Window, density)).height();
-  return line_height == kDesignLineHeight ? 1.0
-                                          : static_cast<double>(line_height) / kDesignLineHeight;
+  const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  const int line_height = QFontMetrics(FontOf(FontKind::Window, ScreenDensity(screen) * ratio)).height();
+  if (line_height == kDesignLineHeight && ratio == 1.0) return 1.0;
+  return static_cast<double>(line_height) / kDesignLineHeight / ratio;
 }
 
 }  // namespace
@@ -95,7 +100,7 @@ Control* TUmrForm::Make(std::string_view name, Args&&... args) {
     control->setGeometry(box);
   }
   if constexpr (std::is_same_v<Control, TBitBtn> || std::is_same_v<Control, TSpeedButton>) {
-    control->SetGlyph(LoadTransparentPicture(Text(layout.picture)));
+    control->SetGlyph(LoadTransparentPicture(Text(layout.picture), PictureZoom(scale_)));
   }
   if (!layout.accessible_name.empty()) control->setAccessibleName(Text(layout.accessible_name));
   return control;

@@ -36,7 +36,8 @@ class TUmrForm : public QWidget {
   TLabel* LA;
   TLabel* LB;
 
-  // The factor the layout was scaled by for this screen (1 at 96 dpi).
+  // The factor the layout was scaled by for this screen (1 at 96 dpi), in
+  // the compositor's logical pixels where it scales the window itself.
   double LayoutScale() const { return scale_; }
 
   // The event handlers; each ignores the control that raised it.

@@ -5,6 +5,8 @@
 #include <QBitmap>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
+#include <cmath>
 
 namespace umr::ui {
 
@@ -15,7 +17,14 @@ QImage ReadBuiltInImage(const QString& path) {
   return reader.read();
 }
 
-QPixmap LoadTransparentPicture(const QString& resource_path) {
+int PictureZoom(double layout_scale) {
+  constexpr double kRoom = 22.0 / 20.0;  // arrow buttons' content height over picture height
+  if (!std::isfinite(layout_scale) || layout_scale < 1.0) return 1;
+  const double scale = std::min(layout_scale, 16.0);
+  return std::max(1, static_cast<int>(std::min(std::round(scale), std::floor(scale * kRoom))));
+}
+
+QPixmap LoadTransparentPicture(const QString& resource_path, int zoom) {
   QImage image = ReadBuiltInImage(resource_path);
   if (image.isNull()) return {};
   image = image.convertToFormat(QImage::Format_ARGB32);
@@ -25,6 +34,9 @@ QPixmap LoadTransparentPicture(const QString& resource_path) {
     for (int x = 0; x < image.width(); ++x) {
       if (row[x] == transparent) row[x] = qRgba(0, 0, 0, 0);
     }
+  }
+  if (zoom > 1) {
+    image = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
   return QPixmap::fromImage(image);
 }

@@ -11,7 +11,16 @@
 
 namespace umr::ui {
 
-QPixmap LoadTransparentPicture(const QString& resource_path);
+// Pictures are drawn pixel for pixel: on a window scaled by layout_scale,
+// each picture pixel is a square of PictureZoom device pixels, a whole
+// number, as a fractional zoom would smear the 16-colour pictures. It is
+// the scale rounded, but no more than the arrow buttons have room for: at
+// 96 dpi their content area is 22 pixels high for a 20-pixel picture. So
+// 2 at 192 dpi (scale 25/13), 1 at 120 and 144 dpi (16/13, 20/13).
+int PictureZoom(double layout_scale);
+
+// zoom: the side of the square each picture pixel becomes (1 or more).
+QPixmap LoadTransparentPicture(const QString& resource_path, int zoom = 1);
 
 // Reads a BMP or PNG file with QtGui's own decoder. QImage(path) would first
 // load every image plugin (and libjpeg) to ask whether it reads the file.

@@ -12,6 +12,7 @@
 #include "gnome_formats.h"
 #include "picture.h"
 #include "qt_texts.h"
+#include "screen_density.h"
 #include "ui_fonts.h"
 
 namespace umr::ui {
@@ -29,6 +30,7 @@ int RunUmrechnungsprogramm(int argc, char** argv) {
   char program_name[] = "umrechnungsprogramm";
   char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : program_name, nullptr};
   int qt_argc = 1;
+  TakeOverQtScaling();  // the window scales itself, in device pixels
   UmrApplication app(qt_argc, qt_argv);
   QApplication::setApplicationName(QStringLiteral("Umrechnungsprogramm"));
   // Docks and task switchers find the menu entry, and so name and icon.
@@ -36,6 +38,7 @@ int RunUmrechnungsprogramm(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   app.EndOnTerminationSignals();
   InstallGermanQtTexts();
+  ScaleToolkitFontsByUserFactor();
   // Set before the window is made, so that it maps with its icon. It is
   // MAINICON's 32-pixel picture as PNG, which QtGui reads itself: no image
   // plugin is loaded for it.

@@ -3,6 +3,8 @@
 # A private X server with a window manager, for screenshots, benchmarks and
 # tests: start_x_server sets DISPLAY, UMR_XVFB_PID and UMR_WM_PID;
 # stop_x_server ends both. The caller decides when (an EXIT trap, say).
+# The screen is 1024 x 768 unless UMR_X_SCREEN names another
+# (WIDTHxHEIGHTxDEPTH).
 
 # start_x_server: fails, with the reason in x_failure, when no server with
 # openbox managing it came up in two tries.
@@ -29,7 +31,7 @@ umr_start_x_server_once() {
   # connecting in that moment.
   UMR_X_LOGS="$(mktemp -d)"
   local number=""
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${UMR_X_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
     3>"$UMR_X_LOGS/display" >"$UMR_X_LOGS/xvfb.log" 2>&1 &
   UMR_XVFB_PID=$!
   for _ in $(seq 1 100); do
