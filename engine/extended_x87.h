@@ -27,15 +27,20 @@ class X87Extended {
 
   // The value with the given sign-and-exponent field and significand, as the
   // format stores them; only normal numbers (leading bit set) are needed.
+  // Put in place bit for bit, never computed: exact in any mode.
   static constexpr X87Extended FromBits(std::uint16_t sign_exponent, std::uint64_t significand) {
-    const int exponent = (sign_exponent & 0x7FFF) - 16383 - 63;
-    long double v = static_cast<long double>(significand) * Pow2(exponent);
-    return X87Extended((sign_exponent & 0x8000) ? -v : v);
+    return X87Extended(std::bit_cast<long double>(Layout{significand, sign_exponent, {}}));
   }
 
-  // Exact: every 64-bit integer and every double is an extended value.
+  // Exact in any mode: every 64-bit integer and every double is an extended
+  // value. The integer is built from its bits because the compiler converts
+  // one of 2^63 or more as a signed load plus 2^64 (fild, fadd), and that
+  // addition rounds to the control word's precision; a double is loaded by
+  // fld, which never rounds.
   static X87Extended FromUint64(std::uint64_t n) {
-    return X87Extended(static_cast<long double>(n));
+    if (n == 0) return X87Extended();
+    const int zeros = std::countl_zero(n);
+    return FromBits(static_cast<std::uint16_t>(kBias + 63 - zeros), n << zeros);
   }
   static X87Extended FromDouble(double d) { return X87Extended(static_cast<long double>(d)); }
 
@@ -74,6 +79,10 @@ class X87Extended {
   // the magnitude is 2^1024 - 2^970 or more.
   double RoundToDouble() const { return static_cast<double>(v_); }
 
+  static constexpr int kBias = 16383;
+
+  // The format in memory: the significand, then sign and exponent, then
+  // padding up to the size of long double.
   struct Layout {
     std::uint64_t significand;
     std::uint16_t sign_exponent;
@@ -82,20 +91,6 @@ class X87Extended {
   static_assert(sizeof(Layout) == sizeof(long double));
 
   constexpr explicit X87Extended(long double v) : v_(v) {}
-
-  // 2^e by repeated squaring: every step is exact (powers of two), which
-  // keeps FromBits usable in constant expressions.
-  static constexpr long double Pow2(int e) {
-    long double result = 1.0L;
-    long double base = e < 0 ? 0.5L : 2.0L;
-    unsigned n = e < 0 ? static_cast<unsigned>(-e) : static_cast<unsigned>(e);
-    while (true) {
-      if (n & 1) result *= base;
-      n >>= 1;
-      if (n == 0) return result;
-      base *= base;
-    }
-  }
 
   Layout Bits() const {
     Layout layout{};
