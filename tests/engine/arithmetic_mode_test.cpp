@@ -52,6 +52,10 @@ TEST(ArithmeticMode, HoldsWhateverTheProcessHasSet) {
     EXPECT_EQ(Rechne("1", 0, count).View(), "39.3700787401575") << std::hex << word;
     EXPECT_EQ(Rechne("273.16", 7, count).View(), "2.50077736296817E-14") << std::hex << word;
     EXPECT_EQ(Rechne("100", 8, count).View(), "127.226463104326") << std::hex << word;
+    // Conversions whose last digit moves when their own steps round in the
+    // caller's mode: with 53-bit precision or rounding down, and rounding up.
+    EXPECT_EQ(Rechne("90.4", 5, count).View(), "32.4444444444445") << std::hex << word;
+    EXPECT_EQ(Rechne("5", 8, count).View(), "6.36132315521628") << std::hex << word;
     EXPECT_TRUE(Rechne("1e4999", 0, count).Empty());  // overflow, never a trap
     EXPECT_TRUE(Rechne("1e308", 12, count).Empty());
     // A tie between two doubles after the extended quotient, and 18 digits
