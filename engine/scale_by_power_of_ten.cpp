@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "scale_by_power_of_ten.h"
+
 #include "arithmetic_mode.h"
-#include "number_text.h"
+#include "extended.h"
 #include "power_of_ten.h"
 
 namespace umr {
