@@ -33,14 +33,13 @@ class X87Extended {
   }
 
   // Exact in any mode: every 64-bit integer and every double is an extended
-  // value. The integer is built from its bits because the compiler converts
-  // one of 2^63 or more as a signed load plus 2^64 (fild, fadd), and that
-  // addition rounds to the control word's precision; a double is loaded by
-  // fld, which never rounds.
+  // value, and loading one (fild, fld) never rounds. Only the compiler's own
+  // conversion of an integer of 2^63 or more would: it loads it as negative
+  // and adds 2^64, an addition the control word's precision rounds. Such an
+  // integer already has its leading bit set, so it is put in place as it is.
   static X87Extended FromUint64(std::uint64_t n) {
-    if (n == 0) return X87Extended();
-    const int zeros = std::countl_zero(n);
-    return FromBits(static_cast<std::uint16_t>(kBias + 63 - zeros), n << zeros);
+    if (n < kTwoToThe63) return X87Extended(static_cast<long double>(static_cast<std::int64_t>(n)));
+    return FromBits(kBias + 63, n);  // 2^63 <= n < 2^64
   }
   static X87Extended FromDouble(double d) { return X87Extended(static_cast<long double>(d)); }
 
@@ -79,7 +78,8 @@ class X87Extended {
   // the magnitude is 2^1024 - 2^970 or more.
   double RoundToDouble() const { return static_cast<double>(v_); }
 
-  static constexpr int kBias = 16383;
+  static constexpr std::uint16_t kBias = 16383;
+  static constexpr std::uint64_t kTwoToThe63 = std::uint64_t{1} << 63;
 
   // The format in memory: the significand, then sign and exponent, then
   // padding up to the size of long double.
