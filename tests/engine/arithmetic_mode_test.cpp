@@ -53,7 +53,8 @@ TEST(ArithmeticMode, HoldsWhateverTheProcessHasSet) {
     EXPECT_EQ(Rechne("273.16", 7, count).View(), "2.50077736296817E-14") << std::hex << word;
     EXPECT_EQ(Rechne("100", 8, count).View(), "127.226463104326") << std::hex << word;
     // Conversions whose last digit moves when their own steps round in the
-    // caller's mode: with 53-bit precision or rounding down, and rounding up.
+    // caller's mode: with 53-bit precision or rounding toward zero, and
+    // with rounding up.
     EXPECT_EQ(Rechne("90.4", 5, count).View(), "32.4444444444445") << std::hex << word;
     EXPECT_EQ(Rechne("5", 8, count).View(), "6.36132315521628") << std::hex << word;
     EXPECT_TRUE(Rechne("1e4999", 0, count).Empty());  // overflow, never a trap
@@ -72,9 +73,10 @@ TEST(ArithmeticMode, HoldsWhateverTheProcessHasSet) {
   }
 }
 
-// The exact constructors give the same bits whatever the control word
-// (integers from 2^63 up and run-time FromBits once went through an x87
-// addition, which a lower precision rounds).
+// The exact constructors give the same bits whatever the control word. The
+// x87 rounds every addition and multiplication to the word's precision, so
+// they must not compute: the compiler's own conversion of an integer from
+// 2^63 up, for one, adds 2^64 to a signed load.
 TEST(ArithmeticMode, ExactConstructorsHoldInAnyMode) {
   struct Expected {
     std::uint16_t sign_exponent;
