@@ -20,7 +20,22 @@
 //    either side), unary -, ==, <, IsFinite, RoundToInt64, RoundToDouble.
 //    Only an ArithmeticModeScope hands one out (`mode(x)`), so arithmetic
 //    without the mode does not compile. It converts back to Extended to be
-//    kept; it is meant to live no longer than the scope that made it.
+//    kept.
+//
+// An ExtendedInMode must not outlive the scope that made it: a function
+// returns one only to a caller that holds the scope and passed it in, as
+// ScaleByPowerOfTen does. The compiler cannot enforce that. C++ gives a
+// value no lifetime, so `ExtendedInMode Leak(Extended a) {
+// ArithmeticModeScope m; return m(a); }` compiles; Clang's
+// [[clang::lifetimebound]] would flag that one return but not a copy of the
+// value or a result computed from it; and a type that can be neither copied
+// nor moved could not be assigned or held in an optional, which the engine
+// needs. On the software backend an escaped value is still right. On the x87
+// it computes in the caller's mode, and the tests guard that: the
+// ArithmeticMode tests run Rechne, ParseNumber and FormatNumber, which hold
+// the engine's only scopes, under foreign control words (53-bit precision,
+// directed rounding) on inputs whose digits move with the precision or the
+// rounding of their own steps.
 #pragma once
 
 #include <concepts>

@@ -27,15 +27,19 @@ class X87Extended {
 
   // The value with the given sign-and-exponent field and significand, as the
   // format stores them; only normal numbers (leading bit set) are needed.
+  // Put in place bit for bit, never computed: exact in any mode.
   static constexpr X87Extended FromBits(std::uint16_t sign_exponent, std::uint64_t significand) {
-    const int exponent = (sign_exponent & 0x7FFF) - 16383 - 63;
-    long double v = static_cast<long double>(significand) * Pow2(exponent);
-    return X87Extended((sign_exponent & 0x8000) ? -v : v);
+    return X87Extended(std::bit_cast<long double>(Layout{significand, sign_exponent, {}}));
   }
 
-  // Exact: every 64-bit integer and every double is an extended value.
+  // Exact in any mode: every 64-bit integer and every double is an extended
+  // value, and loading one (fild, fld) never rounds. Only the compiler's own
+  // conversion of an integer of 2^63 or more would: it loads it as negative
+  // and adds 2^64, an addition the control word's precision rounds. Such an
+  // integer already has its leading bit set, so it is put in place as it is.
   static X87Extended FromUint64(std::uint64_t n) {
-    return X87Extended(static_cast<long double>(n));
+    if (n < kTwoToThe63) return X87Extended(static_cast<long double>(static_cast<std::int64_t>(n)));
+    return FromBits(kBias + 63, n);  // 2^63 <= n < 2^64
   }
   static X87Extended FromDouble(double d) { return X87Extended(static_cast<long double>(d)); }
 
@@ -74,6 +78,11 @@ class X87Extended {
   // the magnitude is 2^1024 - 2^970 or more.
   double RoundToDouble() const { return static_cast<double>(v_); }
 
+  static constexpr std::uint16_t kBias = 16383;
+  static constexpr std::uint64_t kTwoToThe63 = std::uint64_t{1} << 63;
+
+  // The format in memory: the significand, then sign and exponent, then
+  // padding up to the size of long double.
   struct Layout {
     std::uint64_t significand;
     std::uint16_t sign_exponent;
@@ -82,20 +91,6 @@ class X87Extended {
   static_assert(sizeof(Layout) == sizeof(long double));
 
   constexpr explicit X87Extended(long double v) : v_(v) {}
-
-  // 2^e by repeated squaring: every step is exact (powers of two), which
-  // keeps FromBits usable in constant expressions.
-  static constexpr long double Pow2(int e) {
-    long double result = 1.0L;
-    long double base = e < 0 ? 0.5L : 2.0L;
-    unsigned n = e < 0 ? static_cast<unsigned>(-e) : static_cast<unsigned>(e);
-    while (true) {
-      if (n & 1) result *= base;
-      n >>= 1;
-      if (n == 0) return result;
-      base *= base;
-    }
-  }
 
   Layout Bits() const {
     Layout layout{};

@@ -3,10 +3,11 @@
 #include "leading_digits.h"
 
 #include <bit>
+#include <cstdint>
 
-#include "extended.h"
 #include "arithmetic_mode.h"
-#include "number_text.h"
+#include "extended.h"
+#include "scale_by_power_of_ten.h"
 
 namespace umr {
 namespace {

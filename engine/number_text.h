@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one text form of numbers: reading (ParseNumber), writing (FormatNumber),
-// the shared decimal scaling, and the process-wide decimal separator
-// (decimal_separator.h).
+// The one text form of numbers, as the rest of the program sees it: the
+// written text (NumberText, defined here), reading (ParseNumber and
+// IsNumberCharacter, in parse_number.cpp), writing (FormatNumber, in
+// format_number.cpp), and the process-wide decimal separator that both use
+// (decimal_separator.h). The header is named for the format rather than for
+// one algorithm, so no number_text.cpp goes with it. The decimal scaling
+// both directions share stays inside the engine (scale_by_power_of_ten.h).
 //
 // Texts are Windows-1252 bytes. Both directions compute in Extended, rounding
 // after every single operation, so the results are deliberately not always
@@ -15,7 +19,6 @@
 #include <string_view>
 
 #include "decimal_separator.h"
-#include "extended.h"
 
 namespace umr {
 
@@ -49,11 +52,6 @@ std::optional<double> ParseNumber(std::string_view text);
 // 1E-4 up to (not including) 1E15, scientific notation otherwise.
 // Contract: v is finite.
 NumberText FormatNumber(double v);
-
-// x * 10^p in at most three rounded steps through the power-of-ten tables;
-// a negative p divides. Zero for p <= -5120. Contract: p < 5120. Computes in
-// the caller's mode, which it needs to be given.
-ExtendedInMode ScaleByPowerOfTen(const ArithmeticModeScope& mode, Extended x, int p);
 
 // Whether the reader takes c as part of a number whatever the separator:
 // digits, signs, the exponent letters and the blank. Such a character as

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <bit>
 #include <cstdint>
-#include <limits>
+#include <optional>
+#include <string_view>
 
 #include "arithmetic_mode.h"
+#include "decimal_separator.h"
+#include "extended.h"
 #include "mantissa_accumulator.h"
 #include "number_text.h"
+#include "scale_by_power_of_ten.h"
 
 namespace umr {
 namespace {

@@ -10,6 +10,7 @@
 #include "arithmetic_mode.h"
 #include "conversion.h"
 #include "decimal_separator.h"
+#include "extended.h"
 #include "number_text.h"
 #include "test_support.h"
 
@@ -51,6 +52,11 @@ TEST(ArithmeticMode, HoldsWhateverTheProcessHasSet) {
     EXPECT_EQ(Rechne("1", 0, count).View(), "39.3700787401575") << std::hex << word;
     EXPECT_EQ(Rechne("273.16", 7, count).View(), "2.50077736296817E-14") << std::hex << word;
     EXPECT_EQ(Rechne("100", 8, count).View(), "127.226463104326") << std::hex << word;
+    // Conversions whose last digit moves when their own steps round in the
+    // caller's mode: with 53-bit precision or rounding toward zero, and
+    // with rounding up.
+    EXPECT_EQ(Rechne("90.4", 5, count).View(), "32.4444444444445") << std::hex << word;
+    EXPECT_EQ(Rechne("5", 8, count).View(), "6.36132315521628") << std::hex << word;
     EXPECT_TRUE(Rechne("1e4999", 0, count).Empty());  // overflow, never a trap
     EXPECT_TRUE(Rechne("1e308", 12, count).Empty());
     // A tie between two doubles after the extended quotient, and 18 digits
@@ -64,6 +70,70 @@ TEST(ArithmeticMode, HoldsWhateverTheProcessHasSet) {
     // The caller's own x87 work goes on without a trap from the engine's flags.
     volatile long double x = 1.0L;
     EXPECT_EQ(static_cast<double>(x * 3.0L), 3.0);
+  }
+}
+
+// The exact constructors give the same bits whatever the control word. The
+// x87 rounds every addition and multiplication to the word's precision, so
+// they must not compute: the compiler's own conversion of an integer from
+// 2^63 up, for one, adds 2^64 to a signed load.
+TEST(ArithmeticMode, ExactConstructorsHoldInAnyMode) {
+  struct Expected {
+    std::uint16_t sign_exponent;
+    std::uint64_t significand;
+  };
+  const struct {
+    std::uint64_t n;
+    Expected bits;
+  } integers[] = {
+      {0, {0x0000, 0}},
+      {1, {0x3FFF, 0x8000000000000000}},
+      {0x7FFFFFFFFFFFFFFF, {0x403D, 0xFFFFFFFFFFFFFFFE}},
+      {0x8000000000000001, {0x403E, 0x8000000000000001}},
+      {0xFFFFFFFFFFFFFFFF, {0x403E, 0xFFFFFFFFFFFFFFFF}},
+  };
+  const Expected fields[] = {
+      {0x4002, 0xA000000000000001},  // 10 + 2^-60
+      {0xC002, 0xA000000000000001},  // -(10 + 2^-60)
+      {0x7FFE, 0xFFFFFFFFFFFFFFFF},  // the largest finite value
+      {0x0001, 0x8000000000000001},  // just above the smallest normal
+  };
+  const struct {
+    std::uint64_t double_bits;
+    Expected bits;
+  } doubles[] = {
+      {0x3FB999999999999A, {0x3FFB, 0xCCCCCCCCCCCCD000}},  // 0.1
+      {0xFFEFFFFFFFFFFFFF, {0xC3FE, 0xFFFFFFFFFFFFF800}},  // the lowest double
+  };
+  const std::uint16_t foreign_words[] = {
+      0x027F,  // 53-bit precision
+      0x007F,  // 24-bit precision
+      0x0B7F,  // round up
+      0x077F,  // round down
+      0x0F7F,  // round toward zero
+  };
+  for (const std::uint16_t word : foreign_words) {
+    ForeignControlWord foreign(word);
+    for (const auto& c : integers) {
+      // volatile: the conversion happens here, not in the compiler.
+      const volatile std::uint64_t n = c.n;
+      const Extended x = Extended::FromUint64(n);
+      EXPECT_EQ(x.SignExponent(), c.bits.sign_exponent) << std::hex << word << " " << c.n;
+      EXPECT_EQ(x.Significand(), c.bits.significand) << std::hex << word << " " << c.n;
+    }
+    for (const Expected& f : fields) {
+      const volatile std::uint16_t sign_exponent = f.sign_exponent;
+      const volatile std::uint64_t significand = f.significand;
+      const Extended x = Extended::FromBits(sign_exponent, significand);
+      EXPECT_EQ(x.SignExponent(), f.sign_exponent) << std::hex << word << " " << f.significand;
+      EXPECT_EQ(x.Significand(), f.significand) << std::hex << word << " " << f.sign_exponent;
+    }
+    for (const auto& c : doubles) {
+      const volatile double d = test::FromBits(c.double_bits);
+      const Extended x = Extended::FromDouble(d);
+      EXPECT_EQ(x.SignExponent(), c.bits.sign_exponent) << std::hex << word << " " << c.double_bits;
+      EXPECT_EQ(x.Significand(), c.bits.significand) << std::hex << word << " " << c.double_bits;
+    }
   }
 }
 
