@@ -8,9 +8,10 @@
 # and new ones git does not ignore, so uncommitted work is judged too) is
 # unpacked into two new folders under SCRATCH that differ in name and depth,
 # each file with the time of unpacking; each is configured and built from
-# nothing, only the targets that go into the package. SCRATCH is emptied
-# first and removed when the packages agree; when they differ it keeps both
-# builds, and compare_packages.sh says which files and sections differ.
+# nothing, side by side, only the targets that go into the package. SCRATCH
+# is emptied first and removed when the packages agree; when they differ it
+# keeps both builds, and compare_packages.sh says which files and sections
+# differ.
 set -euo pipefail
 source_dir="$(cd "$1" && pwd)" scratch="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -44,8 +45,14 @@ build_package() {
 
 first="$scratch/a"
 second="$scratch/zweiter-bau/in/tieferem/ordner"
-build_package "$first"
-build_package "$second"
+# Side by side: each build's steps that use one processor (configuring,
+# generating the font, linking, packing) leave room for the other's.
+build_package "$first" & first_pid=$!
+build_package "$second" & second_pid=$!
+built=0
+wait "$first_pid" || built=$?
+wait "$second_pid" || built=$?
+if [ "$built" -ne 0 ]; then echo "FAIL a package could not be built (logs in $scratch)"; exit 1; fi
 
 status=0
 "$here/compare_packages.sh" "$(ls "$first"/deb/umrechnungsprogramm_*.deb)" \
