@@ -77,3 +77,24 @@ configure_and_build() {
   cmake -S "$UMR_ROOT" -B "$UMR_ROOT/$dir" "$@" >/dev/null
   cmake --build "$UMR_ROOT/$dir" -j "$(umr_jobs)"
 }
+
+# stage TITLE: announces a stage of a script, after the wall and processor
+# time the one before took (the processor time of all its programs, which
+# a busy machine changes less than the wall time).
+umr_stage_title="" umr_stage_started=0 umr_stage_cpu=0
+stage() {
+  local now cpu
+  now=$(date +%s)
+  cpu=$(umr_children_cpu_seconds)
+  if [ -n "$umr_stage_title" ]; then
+    echo "    ($umr_stage_title: $((now - umr_stage_started)) s, $((cpu - umr_stage_cpu)) s of processor time)"
+  fi
+  umr_stage_title="$1" umr_stage_started="$now" umr_stage_cpu="$cpu"
+  echo "==> $1"
+}
+
+# The user and system time of the finished programs this shell started, in
+# whole seconds: the second line of the builtin times.
+umr_children_cpu_seconds() {
+  times | sed -n 2p | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%d\n", t }'
+}
