@@ -125,6 +125,16 @@ def toggle(acc):
     return do_action(acc, TOGGLE)
 
 
+def extents(acc, coords=pyatspi.DESKTOP_COORDS):
+    """acc's position in coords (the desktop's or its window's) and size.
+    The size comes from GetSize: Qt 6.4 reports window-coordinate extents
+    with the far edges still in screen coordinates."""
+    component = acc.queryComponent()
+    x, y = component.getPosition(coords)
+    w, h = component.getSize()
+    return (x, y, w, h)
+
+
 def text_of(acc):
     return acc.queryText().getText(0, -1)
 

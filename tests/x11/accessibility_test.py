@@ -23,7 +23,7 @@ from gi.repository import Atspi
 # A test run leaves no bytecode in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
-from atspi_driving import (WINDOW_TITLE, check, descendants, enter_text,  # noqa: E402
+from atspi_driving import (WINDOW_TITLE, check, descendants, enter_text, extents,  # noqa: E402
                            finish, has_state, named, poll, press, run, text_of, toggle,
                            top_level, top_levels, wait_text)
 
@@ -63,12 +63,7 @@ APPEAR_TENTHS = 150
 CHANGE_TENTHS = 50
 
 def position_in_window(acc):
-    # Sizes come from GetSize: Qt 6.4 reports window-coordinate extents with
-    # the far edges still in screen coordinates.
-    component = acc.queryComponent()
-    x, y = component.getPosition(pyatspi.WINDOW_COORDS)
-    w, h = component.getSize()
-    return (x, y, w, h)
+    return extents(acc, pyatspi.WINDOW_COORDS)
 
 
 def screen_position(acc):

@@ -23,8 +23,8 @@ import pyatspi
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
-from atspi_driving import (WINDOW_TITLE, check, descendants, finish, has_state,  # noqa: E402
-                           named, poll, press, run, top_level, top_levels)
+from atspi_driving import (WINDOW_TITLE, check, descendants, extents, finish,  # noqa: E402
+                           has_state, named, poll, press, run, top_level, top_levels)
 
 # The buttons as ui/form_layout.h places them at 96 pixels per inch,
 # relative to the client area.
@@ -37,13 +37,6 @@ BUTTONS = [
 ]
 APPEAR_TENTHS = 150
 CHANGE_TENTHS = 50
-
-
-def extents(acc):
-    component = acc.queryComponent()
-    x, y = component.getPosition(pyatspi.DESKTOP_COORDS)
-    w, h = component.getSize()
-    return (x, y, w, h)
 
 
 class Screenshot:
