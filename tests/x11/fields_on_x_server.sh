@@ -24,11 +24,19 @@ run_in_private_session "$@"
 unset LC_ALL LC_NUMERIC QT_QPA_PLATFORM
 
 open_x_session
+window_manager() {  # the name the running window manager gives itself
+  local id
+  id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $5}')"
+  [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'
+}
+other_window_manager() { local name; name="$(window_manager)"; [ -n "$name" ] && [ "$name" != Openbox ]; }
 if [ -n "${2:-}" ]; then
   kill "$UMR_WM_PID" 2>/dev/null || true
+  # shellcheck disable=SC2086
   $2 >/dev/null 2>&1 &
   UMR_WM_PID=$!
-  sleep 3
+  wait_until 100 other_window_manager || { echo "FAIL the window manager '$2' did not start"; exit 1; }
+  echo "note: under the window manager $(window_manager)"
 fi
 setxkbmap -layout de
 work="$(mktemp -d)"
