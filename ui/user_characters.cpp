@@ -3,6 +3,7 @@
 #include "user_characters.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace umr::ui {
 
@@ -26,15 +27,12 @@ QString FirstUserCharacters(const QString& text, int count) {
 }
 
 QString FirstLine(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    switch (text[i].unicode()) {
-      case 0x0A: case 0x0B: case 0x0C: case 0x0D:
-      case 0x85: case 0x2028: case 0x2029:
-        return text.left(i);
-      default: break;
-    }
-  }
-  return text;
+  const auto is_break = [](QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r' || u == 0x85 || u == 0x2028 ||
+           u == 0x2029;
+  };
+  return text.left(std::find_if(text.cbegin(), text.cend(), is_break) - text.cbegin());
 }
 
 }  // namespace umr::ui
