@@ -27,6 +27,17 @@ int ArrowStep(int key) {
   }
 }
 
+// Whether text is the letter of the access key shortcut (Alt+letter), in
+// either case. The character typed decides, not the key: AltGr+S types "ſ"
+// and AltGr+Shift+I "ı", which Qt reports under the key codes of S and I.
+bool TypesAccessLetter(const QString& text, const QKeySequence& shortcut) {
+  if (text.size() != 1 || shortcut.count() != 1) return false;
+  const QKeyCombination access = shortcut[0];
+  if (access.keyboardModifiers() != Qt::AltModifier || access.key() > 0xFFFF) return false;
+  const QChar letter(static_cast<char16_t>(access.key()));  // Qt's code: the upper case
+  return text[0] == letter || text[0] == letter.toLower();
+}
+
 }  // namespace
 
 KeyboardNavigation::KeyboardNavigation(TRadioGroup* group, QList<QWidget*> sequence,
@@ -107,9 +118,8 @@ bool KeyboardNavigation::HandleKey(QWidget* widget, QKeyEvent* key) {
   // at once: a later press could open a second box over the first. Qt keeps
   // a caption's access letter ("&Info") as the button's Alt shortcut.
   if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
-    const QKeySequence access(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
     for (QAbstractButton* button : buttons_) {
-      if (button->shortcut() != access) continue;
+      if (!TypesAccessLetter(key->text(), button->shortcut())) continue;
       button->click();
       return true;
     }

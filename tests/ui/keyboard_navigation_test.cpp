@@ -76,6 +76,11 @@ void KeyboardNavigationTest::lettersAndEnterFromTheCaptions_data() {
   QTest::newRow("r, not marked")         << "group" << int(Qt::Key_R)      << "r"  << -1;
   QTest::newRow("& itself")              << "group" << int(Qt::Key_Ampersand) << "&" << -1;
   QTest::newRow("j in the field")        << "edit"  << int(Qt::Key_J)      << "j"  << -1;
+  QTest::newRow("I typed with Shift")    << "group" << int(Qt::Key_I)      << "I"  <<  1;
+  // AltGr letters: Qt gives them the key code of the letter on the key.
+  QTest::newRow("\u0131 (AltGr+Shift+I)") << "group" << int(Qt::Key_I)    << "\u0131" << -1;
+  QTest::newRow("\u0135 on an item")     << "item"  << int(Qt::Key_J)      << "\u0135" << -1;
+  QTest::newRow("\u0130 on a button")    << "2"     << int(Qt::Key_I)      << "\u0130" << -1;
   QTest::newRow("Enter on a button")     << "1"     << int(Qt::Key_Return) << "\r" <<  1;
   QTest::newRow("Enter on the group")    << "group" << int(Qt::Key_Return) << "\r" << -1;
   // clang-format on

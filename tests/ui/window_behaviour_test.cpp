@@ -3,7 +3,9 @@
 // How the window behaves: start state, pair selection, conversions and the
 // error path, the tab cycle, arrow keys, access keys, keys that do nothing,
 // closing, and failures escaping a handler.
+#include <QClipboard>
 #include <QDateTime>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -79,6 +81,9 @@ class WindowBehaviourTest : public QObject {
   void conversionsBothWays();
   void errorPathEmptiesTheTargetAfterTheBoxHasGone();
   void programWrittenResultIsWholeAndReadWhole();
+  void pasteTakesTheFirstLineInWholeCharacters_data();
+  void pasteTakesTheFirstLineInWholeCharacters();
+  void pasteFromTheContextMenuKeepsTheLimit();
   void arrowButtonsNeverTakeTheFocus();
   void clicksBesideTheFocusableControlsLeaveTheFocus_data();
   void clicksBesideTheFocusableControlsLeaveTheFocus();
@@ -341,11 +346,76 @@ void WindowBehaviourTest::programWrittenResultIsWholeAndReadWhole() {
   form_->ESource->ShowWhole("1e300");
   ClickOn(form_->BtRechne);
   QCOMPARE(form_->EResult->text(), QString("1.29032258064516E303"));
+  // Shown from its start: the caret at 0, nothing selected.
+  QCOMPARE(form_->EResult->cursorPosition(), 0);
+  QVERIFY(!form_->EResult->hasSelectedText());
   // The left arrow reads all 20 characters back.
   const umr::NumberText back =
       umr::Rechne("1.29032258064516E303", 13, [](std::string_view) {});
   ClickOn(form_->BtRechneBack);
   QCOMPARE(form_->ESource->text(), QString::fromLatin1(back.View().data(), back.View().size()));
+}
+
+// Pasted into the emptied left field (Ctrl+A, Ctrl+V): the text up to its
+// first line break, as many characters as the user sees as fit into 15,
+// none cut in half; the right arrow's error box quotes the field's text.
+void WindowBehaviourTest::pasteTakesTheFirstLineInWholeCharacters_data() {
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("field");
+  const QString acute = QStringLiteral("e\u0301");
+  // clang-format off
+  QTest::newRow("14 letters and an emoji") << QString("abcdefghijklmn\U0001F600") << QString("abcdefghijklmn\U0001F600");
+  QTest::newRow("15 letters and an emoji") << QString("abcdefghijklmno\U0001F600") << QString("abcdefghijklmno");
+  QTest::newRow("nine e with an accent")   << acute.repeated(9)  << acute.repeated(9);
+  QTest::newRow("sixteen e with an accent") << acute.repeated(16) << acute.repeated(15);
+  QTest::newRow("a line feed after 12")    << QString("12\n")     << QString("12");
+  QTest::newRow("CR LF between two lines") << QString("ab\r\n34") << QString("ab");
+  QTest::newRow("a line break first")      << QString("\u2028ab")  << QString();
+  QTest::newRow("300 nines")               << QString(300, u'9')   << QString(15, u'9');
+  // clang-format on
+}
+
+void WindowBehaviourTest::pasteTakesTheFirstLineInWholeCharacters() {
+  QFETCH(QString, clipboard);
+  QFETCH(QString, field);
+  QGuiApplication::clipboard()->setText(clipboard);
+  ClickOn(form_->ESource);
+  QTest::keyClick(form_->ESource, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(form_->ESource, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(form_->ESource->text(), field);
+  QCOMPARE(form_->ESource->cursorPosition(), field.size());
+  // One undo step takes the whole paste back.
+  QTest::keyClick(form_->ESource, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(form_->ESource->text(), QString());
+  QTest::keyClick(form_->ESource, Qt::Key_Y, Qt::ControlModifier);
+  const auto box = WithBox([&] { ClickOn(form_->BtRechne); });
+  if (box.has_value()) {
+    QCOMPARE(box->text, QString("Wert \"%1\" kann nicht umgewandelt werden!").arg(field));
+  }
+}
+
+// The menu's Einfügen takes what Ctrl+V takes: over the whole of a
+// 20-character result, 15 of 300 nines.
+void WindowBehaviourTest::pasteFromTheContextMenuKeepsTheLimit() {
+  QGuiApplication::clipboard()->setText(QString(300, u'9'));
+  form_->EResult->ShowWhole("1.29032258064516E303");
+  ClickOn(form_->EResult);
+  form_->EResult->selectAll();
+  QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                         form_->EResult->mapToGlobal(QPoint(5, 5)));
+  QCoreApplication::sendEvent(form_->EResult, &open);
+  QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QAction* paste = nullptr;
+  // Qt shows an entry's shortcut after a tab.
+  const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu->actions()) {
+    if (action->text().endsWith('\t' + shortcut)) paste = action;
+  }
+  QVERIFY(paste != nullptr);
+  paste->trigger();
+  menu->close();
+  QCOMPARE(form_->EResult->text(), QString(15, u'9'));
 }
 
 void WindowBehaviourTest::arrowButtonsNeverTakeTheFocus() {

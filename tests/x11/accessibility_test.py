@@ -276,6 +276,15 @@ def main():
     press(controls["BtRechne"])
     check("100 °C read from EResult's text: '212'", wait_text(result, "212", CHANGE_TENTHS),
           repr(text_of(result)))
+    # 100 °F is 37.7777777777778 °C, 16 characters, wider than the field:
+    # written into it, it is shown from its start, the caret at 0.
+    check("EResult takes '100' as editable text", enter_text(result, "100", CHANGE_TENTHS),
+          repr(text_of(result)))
+    press(controls["BtRechneBack"])
+    check("100 °F written back into ESource whole, the caret at its start",
+          poll(CHANGE_TENTHS, lambda: len(text_of(source)) == 16
+               and source.queryText().caretOffset == 0),
+          f"{text_of(source)!r}, caret at {source.queryText().caretOffset}")
 
     # An error message, read from the error box.
     patterns = box_lines(args.homepage)

@@ -1,0 +1,299 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The two fields as a German user meets them, on a private X server with a
+# window manager and the German keyboard layout: what a field shows after
+# the program has written a long result into it (its pixels against the same
+# field showing the start of that text typed by hand), editing, undo and the
+# 15-character limit in such a field, pasting (over a long text, with a line
+# break, with characters of more than one code unit), AltGr letters on the
+# radio group, and the keypad's decimal key. Keys and clicks go in through
+# xdotool; a field's text and caret come back through the clipboard: the
+# text by Ctrl+A, Ctrl+C, the caret by Shift+Home, Ctrl+C (the text before
+# the caret).
+# Usage: fields_on_x_server.sh PROGRAM [WINDOW-MANAGER-COMMAND]
+#   A window manager command (e.g. "mutter --x11 --replace") runs the same
+#   checks under that window manager instead of openbox, by hand.
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
+source "$tests/lib/x_session.sh"
+require_tools xclip setxkbmap import compare dbus-run-session
+require_locales de_DE en_US
+# The desktop's formats setting must be the private session's (unset), so
+# that LANG alone decides the decimal separator.
+run_in_private_session "$@"
+unset LC_ALL LC_NUMERIC QT_QPA_PLATFORM
+
+open_x_session
+window_manager() {  # the name the running window manager gives itself
+  local id
+  id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $5}')"
+  [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'
+}
+other_window_manager() { local name; name="$(window_manager)"; [ -n "$name" ] && [ "$name" != Openbox ]; }
+if [ -n "${2:-}" ]; then
+  kill "$UMR_WM_PID" 2>/dev/null || true
+  # shellcheck disable=SC2086
+  $2 >/dev/null 2>&1 &
+  UMR_WM_PID=$!
+  wait_until 100 other_window_manager || { echo "FAIL the window manager '$2' did not start"; exit 1; }
+  echo "note: under the window manager $(window_manager)"
+fi
+setxkbmap -layout de
+work="$(mktemp -d)"
+at_exit 'rm -rf "$work"'
+
+# The controls in client coordinates (see the window's layout).
+item_x() { if [ "$1" -lt 4 ]; then echo $((56 + 87)); else echo $((231 + 87)); fi; }
+item_y() { echo $((55 + 39 * ($1 % 4) + 19)); }
+choose_item() { click "$(item_x "$1")" "$(item_y "$1")"; }
+source_field=(96 300)
+result_field=(304 300)
+rechne=(214 285)
+rechne_back=(214 325)
+field_at() {  # field_at source|result: the field's centre
+  if [ "$1" = source ]; then echo "${source_field[@]}"; else echo "${result_field[@]}"; fi
+}
+other_field() { if [ "$1" = source ]; then echo result; else echo source; fi; }
+
+sentinel='<nothing was copied>'
+# Sets copied to the clipboard after COPY-KEYS in the focused field, line
+# breaks and all; "" when nothing was copied (an empty selection copies
+# nothing).
+copy_with() {  # copy_with COPY-KEYS...
+  printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
+  xdotool key "$@"
+  copied=""
+  for _ in $(seq 1 20); do
+    copied="$(xclip -o -selection clipboard 2>/dev/null; printf x)"
+    copied="${copied%x}"
+    [ "$copied" != "$sentinel" ] && return
+    sleep 0.1
+  done
+  copied=""
+}
+# Sets focused to the focused field as "TEXT|TEXT BEFORE THE CARET";
+# reading leaves the whole text selected.
+read_focused() {
+  copy_with shift+Home ctrl+c
+  local before="$copied"
+  copy_with ctrl+a ctrl+c
+  focused="$copied|$before"
+}
+read_field() {  # read_field source|result: the field's text
+  # shellcheck disable=SC2046
+  click $(field_at "$1")
+  copy_with ctrl+a ctrl+c
+  printf '%s' "$copied"
+}
+type_into() {  # type_into source|result TEXT: replaces the field's text
+  # shellcheck disable=SC2046
+  click $(field_at "$1")
+  xdotool key ctrl+a BackSpace
+  [ -z "$2" ] || xdotool type --delay 20 -- "$2"
+}
+put_on_clipboard() {  # put_on_clipboard SELECTION PRINTF-TEXT
+  printf "$2" | xclip -selection "$1" -i >/dev/null 2>&1
+}
+no_box_is_open() { has_no_visible_window Fehler && has_no_visible_window Information; }
+close_boxes() {
+  local box
+  for title in Fehler Information; do
+    box="$(visible_window "$title")"
+    [ -z "$box" ] && continue
+    wait_until 50 is_active "$box" || true
+    xdotool key Escape
+    wait_until 50 has_no_visible_window "$title" || true
+  done
+  wait_until 50 is_active "$window" || true
+}
+
+# Converts INPUT typed into the field FROM by the arrow pointing away from
+# it, with the focus left in FROM: the program writes the other field.
+convert_from() {  # convert_from source|result INPUT
+  type_into "$1" "$2"
+  if [ "$1" = source ]; then click "${rechne[@]}"; else click "${rechne_back[@]}"; fi
+}
+
+# The inside of a field (left part, below the border) as the screen shows it.
+pixels_of() {  # pixels_of source|result FILE
+  local x=250
+  [ "$1" = source ] && x=42
+  sleep 0.3  # time to paint
+  import -window "$window" -crop "80x18+$((x + 1))+291" +repage "$2"
+}
+
+# --- 1. A written result shows from its start: the field looks exactly as
+# when the first 15 characters of that text are typed there, the caret put
+# at the start by Home, and the focus moved to the other field.
+LANG=de_DE.UTF-8 start_program_or_fail
+#   pair | from   | input    | result (first 15 characters)
+written_results=$(cat <<'EOF'
+0      | source | 1        | 39,370078740157
+0      | source | -0,00001 | -0,000393700787
+0      | source | -12,5    | -492,1259842519
+2      | result | 1        | -17,22222222222
+EOF
+)
+while IFS='|' read -r pair from input start; do
+  pair="$(echo $pair)" from="$(echo $from)" input="$(echo $input)" start="$(echo $start)"
+  to="$(other_field "$from")"
+  choose_item "$pair"
+  convert_from "$from" "$input"
+  pixels_of "$to" "$work/written.png"
+  type_into "$to" "$start"
+  xdotool key Home
+  # shellcheck disable=SC2046
+  click $(field_at "$from")
+  pixels_of "$to" "$work/typed.png"
+  differing="$(compare -metric AE "$work/written.png" "$work/typed.png" null: 2>&1 || true)"
+  expect "$input converted: the $to field shows its start (pixels unlike the typed start)" \
+    "$differing" 0
+  # UMR_KEEP_PIXELS=FOLDER keeps the two pictures of each case there.
+  if [ -n "${UMR_KEEP_PIXELS:-}" ]; then
+    cp "$work/written.png" "$UMR_KEEP_PIXELS/written-${input}.png"
+    cp "$work/typed.png" "$UMR_KEEP_PIXELS/typed-${input}.png"
+  fi
+done <<<"$written_results"
+
+# --- 2, 3, 4, 5. Editing and pasting, each row from empty fields: the
+# pair chosen and the source typed and converted (the result field then
+# holds the program's text), the clipboard set, the field clicked and the
+# keys pressed (click2: a middle click where the mouse is, with the primary
+# selection set); then the field's text and the text before its caret ("*":
+# not read). Clipboard, text and caret are printf formats.
+set -f  # "*" in the table is a word, not a pattern
+nines="$(printf '9%.0s' $(seq 1 300))"
+acute_9="$(printf 'e\\xcc\\x81%.0s' $(seq 1 9))"
+acute_15="$(printf 'e\\xcc\\x81%.0s' $(seq 1 15))"
+acute_16="$(printf 'e\\xcc\\x81%.0s' $(seq 1 16))"
+#   pair | source | clipboard       | field  | keys                                | text                 | before the caret
+edits=$(cat <<EOF
+0 | 1      | -                 | result | Home Delete                         | 9,3700787401575      | 
+0 | 1      | -                 | result | Home Delete Delete                  | ,3700787401575       | 
+0 | 1      | -                 | result | Home Delete ctrl+z                  | 39,3700787401575     | 
+0 | 1      | -                 | result | Home Right Right Right BackSpace    | 393700787401575      | 39
+0 | 1      | -                 | result | Home shift+Right shift+Right Delete | ,3700787401575       | 
+0 | 1      | -                 | result | End 5                               | 39,3700787401575     | 39,3700787401575
+0 | 1      | -                 | result | End BackSpace 5 6                   | 39,370078740157      | 39,370078740157
+7 | 1e300  | $nines            | result | ctrl+a ctrl+v                       | 999999999999999      | 999999999999999
+0 | 1      | $nines            | result | ctrl+a ctrl+v                       | 999999999999999      | 999999999999999
+0 | 1      | 12                | result | End ctrl+v                          | 39,3700787401575     | 39,3700787401575
+0 | 1      | $nines            | result | Home Delete Delete shift+Insert     | 9,3700787401575      | 9
+7 | 1e300  | $nines            | result | ctrl+a ctrl+v ctrl+z Home           | 1,29032258064516E303 | 
+0 | 1      | $nines            | result | click2                              | 39,3700787401575     | *
+- | -      | $nines            | source | click2                              | 999999999999999      | 999999999999999
+- | -      | 12\\n             | source | ctrl+a ctrl+v                       | 12                   | 12
+- | -      | 12\\r\\n34        | source | ctrl+a ctrl+v                       | 12                   | 12
+- | -      | \\n12             | source | ctrl+a ctrl+v                       |                      | 
+- | -      | 12\\n             | source | ctrl+a ctrl+v 3                     | 123                  | 123
+- | -      | 12345678901234😀  | source | ctrl+a ctrl+v                       | 12345678901234😀     | 12345678901234😀
+- | -      | 123456789012345😀 | source | ctrl+a ctrl+v                       | 123456789012345      | 123456789012345
+- | -      | $acute_9          | source | ctrl+a ctrl+v                       | $acute_9             | $acute_9
+- | -      | $acute_16         | source | ctrl+a ctrl+v                       | $acute_15            | $acute_15
+EOF
+)
+while IFS='|' read -r pair input clipboard field keys text before; do
+  pair="$(echo $pair)" input="$(echo $input)" clipboard="$(echo $clipboard)" field="$(echo $field)"
+  keys="$(echo $keys)" text="$(printf "$(echo $text)")" before="$(printf "$(echo $before)")"
+  type_into result ""
+  type_into source ""
+  if [ "$pair" != - ]; then
+    choose_item "$pair"
+    convert_from source "$input"
+  fi
+  [ "$clipboard" = - ] || put_on_clipboard clipboard "$clipboard"
+  # shellcheck disable=SC2046
+  click $(field_at "$field")
+  if [ "$keys" = click2 ]; then
+    # Selecting text in a field takes the primary selection: it is set
+    # just before the click.
+    put_on_clipboard primary "$clipboard"
+    xdotool click 2
+  else
+    # shellcheck disable=SC2086
+    xdotool key --delay 30 $keys
+  fi
+  description="$keys in the $field field"
+  [ "$input" = - ] || description+=" after $input converted"
+  [ "$clipboard" = - ] || description+=" with '${clipboard:0:20}' on the clipboard"
+  read_focused
+  [ "$before" = "*" ] && focused="${focused%|*}|*"
+  expect "$description: text|before the caret" "$focused" "$text|$before"
+done <<<"$edits"
+set +f
+
+# An emoji after 14 digits is the 15th character: it goes in whole. The
+# field, scrolled to its end by the paste, must look as it does with 13
+# digits and the emoji (15 UTF-16 code units, never cut), which end alike.
+end_pixels() {  # end_pixels FILE: the right part of the left field's inside
+  sleep 0.3  # time to paint
+  import -window "$window" -crop "80x18+72+291" +repage "$1"
+}
+put_on_clipboard clipboard '12345678901234😀'
+type_into source ""
+xdotool key ctrl+v
+click "${result_field[@]}"
+end_pixels "$work/pasted.png"
+put_on_clipboard clipboard '2345678901234😀'
+type_into source ""
+xdotool key ctrl+v
+click "${result_field[@]}"
+end_pixels "$work/reference.png"
+expect "an emoji pasted after 14 digits shows whole (pixels unlike 13 digits and the emoji)" \
+  "$(compare -metric AE "$work/pasted.png" "$work/reference.png" null: 2>&1 || true)" 0
+if [ -n "${UMR_KEEP_PIXELS:-}" ]; then
+  cp "$work/pasted.png" "$work/reference.png" "$UMR_KEEP_PIXELS/"
+fi
+
+# --- 7. AltGr letters on the radio group type other characters and press
+# no button; the plain letters still do.
+#   keys                        | what follows
+altgr_keys=$(cat <<'EOF'
+ISO_Level3_Shift+s             | nothing
+ISO_Level3_Shift+shift+s       | nothing
+ISO_Level3_Shift+shift+i       | nothing
+ISO_Level3_Shift+i             | nothing
+i                              | Information
+EOF
+)
+while IFS='|' read -r keys effect; do
+  keys="$(echo $keys)" effect="$(echo $effect)"
+  choose_item 0  # the focus on the item "Meter - Inches"
+  xdotool key "$keys"
+  xdotool keyup ISO_Level3_Shift Shift_L 2>/dev/null || true
+  sleep 0.5
+  seen=nothing
+  program_ended && seen="the program ended"
+  has_visible_window Information && seen=Information
+  has_visible_window Fehler && seen=Fehler
+  expect "$keys on a radio item" "$seen" "$effect"
+  [ "$seen" = "the program ended" ] && break
+  close_boxes
+done <<<"$altgr_keys"
+xdotool key alt+s
+await_program_end 100
+expect "Alt+S ends the program" "$end_status" 0
+
+# --- 8. The keypad's decimal key types the separator in use; the comma
+# key types its comma.
+#   LANG        | layout | keys                         | text
+keypad=$(cat <<'EOF'
+en_US.UTF-8   | de     | 1 2 KP_Separator 5           | 12.5
+en_US.UTF-8   | de     | 1 2 comma 5                  | 12,5
+de_DE.UTF-8   | us     | 1 2 KP_Decimal 5             | 12,5
+de_DE.UTF-8   | us     | 1 2 period 5                 | 12.5
+de_DE.UTF-8   | de     | 1 2 KP_Separator 5           | 12,5
+EOF
+)
+while IFS='|' read -r lang layout keys text; do
+  lang="$(echo $lang)" layout="$(echo $layout)" keys="$(echo $keys)" text="$(echo $text)"
+  setxkbmap -layout "$layout"
+  start_program_or_fail LANG="$lang"
+  type_into source ""
+  # shellcheck disable=SC2086
+  xdotool key --delay 30 $keys
+  expect "$keys with $layout keys and $lang" "$(read_field source)" "$text"
+  kill_program
+done <<<"$keypad"
+
+finish_checks
