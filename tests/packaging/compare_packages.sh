@@ -57,20 +57,31 @@ elf_sections() {
 
 is_elf() { [ "$(head -c 4 "$1" | od -An -tx1 | tr -d ' ')" = "7f454c46" ]; }
 
-# explain_elf A B: where two ELF files differ, section by section.
+# explain_elf A B: where two ELF files differ, section by section. A
+# section of A is paired with B's at the same place when the names agree
+# there (an object file has many sections of one name, .group say), else
+# with B's of its name.
 explain_elf() {
-  local a="$1" b="$2" first name off size section_b off_b size_b where="" sections=()
+  local a="$1" b="$2" first name off size off_b size_b pair where="" i=0 sections=() b_names=() b_places=()
+  local -A b_by_name=() seen=()
   first=$(cmp "$a" "$b" 2>/dev/null | sed -n 's/.* differ: byte \([0-9]*\),.*/\1/p' || true)
+  # Read whole, never cut short: a reader that stops early would end the
+  # writer with SIGPIPE, and the script with it.
+  while read -r name off size; do
+    b_names+=("$name") b_places+=("$off $size") b_by_name[$name]="$off $size"
+  done < <(elf_sections "$b")
   while read -r name off size; do
     if [ -n "$first" ] && [ -z "$where" ] && [ "$((first - 1))" -ge "$off" ] &&
        [ "$((first - 1))" -lt "$((off + size))" ]; then
       where="$name"
     fi
-    section_b=$(elf_sections "$b" | awk -v n="$name" '$1 == n { print $2, $3; exit }')
-    if [ -z "$section_b" ]; then sections+=("$name(only in the first)"); continue; fi
-    read -r off_b size_b <<<"$section_b"
+    if [ "${b_names[$i]:-}" = "$name" ]; then pair="${b_places[$i]}"; else pair="${b_by_name[$name]:-}"; fi
+    i=$((i + 1))
+    if [ -z "$pair" ]; then sections+=("$name (only in the first)"); continue; fi
+    read -r off_b size_b <<<"$pair"
     if [ "$size" -ne "$size_b" ] || ! cmp -s -i "$off:$off_b" -n "$size" "$a" "$b"; then
-      sections+=("$name")
+      seen[$name]=$((${seen[$name]:-0} + 1))
+      if [ "${seen[$name]}" -eq 1 ]; then sections+=("$name"); fi
     fi
   done < <(elf_sections "$a")
   if [ -n "$first" ]; then
@@ -85,6 +96,10 @@ explain_elf() {
   else
     echo "       one file is a prefix of the other"
   fi
+  for i in "${!sections[@]}"; do
+    name="${sections[$i]}"
+    if [ "${seen[$name]:-1}" -gt 1 ]; then sections[$i]="$name (${seen[$name]} of that name)"; fi
+  done
   echo "       sections that differ: ${sections[*]:-none (only the headers)}"
 }
 
