@@ -138,22 +138,21 @@ void WindowLayoutTest::tabOrder() {
                      static_cast<QWidget*>(form_->Bevel1)}) {
     QCOMPARE(w->focusPolicy(), Qt::NoFocus);
   }
-  // The stops in their order: each comes later in the focus chain.
-  const QList<QWidget*> stops = {form_->RGChoice, form_->ESource, form_->EResult, form_->BtInfo,
-                                 form_->BtClose};
-  QList<QWidget*> chain;
-  QWidget* w = form_.get();
-  do {
-    chain << w;
-    w = w->nextInFocusChain();
-  } while (w != form_.get());
-  int last = -1;
-  for (QWidget* stop : stops) {
-    QVERIFY(stop->focusPolicy() & Qt::TabFocus);
-    const int at = static_cast<int>(chain.indexOf(stop));
-    QVERIFY2(at > last, qPrintable(stop->objectName()));
-    last = at;
+  // The Tab key from each stop, as the window handles it: the selected
+  // radio item stands after the group as a whole.
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QWidget* const item = form_->RGChoice->Item(0);
+  const QList<std::pair<QWidget*, QWidget*>> steps = {
+      {form_->RGChoice, item},         {item, form_->ESource},         {form_->ESource, form_->EResult},
+      {form_->EResult, form_->BtInfo}, {form_->BtInfo, form_->BtClose}, {form_->BtClose, form_->RGChoice}};
+  for (const auto& [from, to] : steps) {
+    QVERIFY(from->focusPolicy() & Qt::TabFocus);
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() == to, qPrintable(from->objectName()));
   }
+  form_->RGChoice->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowLayoutTest::radioItemsFillColumnByColumn_data() {
