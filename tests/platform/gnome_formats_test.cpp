@@ -11,11 +11,14 @@
 #include <string>
 
 #include "decimal_separator.h"
+#include "../lib/locale_available.h"
 #include "gnome_formats.h"
 #include "number_text.h"
 
 namespace umr {
 namespace {
+
+using test::LocaleAvailable;
 
 bool BusTestsEnabled() { return std::getenv("UMR_TEST_WITH_BUS") != nullptr; }
 
@@ -36,13 +39,6 @@ void SetRegion(const char* locale) {
   g_settings_sync();
   g_object_unref(settings);
   IterateUntil([locale] { return platform::GnomeFormatsLocale() == locale; });
-}
-
-bool LocaleAvailable(const char* name) {
-  locale_t l = newlocale(LC_NUMERIC_MASK, name, nullptr);
-  if (l == nullptr) return false;
-  freelocale(l);
-  return true;
 }
 
 class GnomeFormatsOnABus : public ::testing::Test {

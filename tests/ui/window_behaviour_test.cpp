@@ -341,11 +341,10 @@ void WindowBehaviourTest::programWrittenResultIsWholeAndReadWhole() {
   form_->ESource->ShowWhole("1e300");
   ClickOn(form_->BtRechne);
   QCOMPARE(form_->EResult->text(), QString("1.29032258064516E303"));
-  // The left arrow reads all 20 characters back.
-  const umr::NumberText back =
-      umr::Rechne("1.29032258064516E303", 13, [](std::string_view) {});
+  // The left arrow reads all 20 characters back (the back rate is not the
+  // forward one's inverse: 1e300 does not come back).
   ClickOn(form_->BtRechneBack);
-  QCOMPARE(form_->ESource->text(), QString::fromLatin1(back.View().data(), back.View().size()));
+  QCOMPARE(form_->ESource->text(), QString("1.07741935483871E300"));
 }
 
 void WindowBehaviourTest::arrowButtonsNeverTakeTheFocus() {
@@ -590,7 +589,6 @@ void WindowBehaviourTest::closingRoutes_data() {
 
 void WindowBehaviourTest::closingRoutes() {
   QFETCH(QString, route);
-  QSignalSpy destroyed_or_closed(form_.get(), &QObject::destroyed);
   if (route == "close") QVERIFY(form_->close());
   if (route == "click") ClickOn(form_->BtClose);
   if (route == "alt+s") PressKey(Qt::Key_S, Qt::AltModifier);
