@@ -53,26 +53,34 @@ class GnomeFormatsOnABus : public ::testing::Test {
 };
 
 TEST_F(GnomeFormatsOnABus, TheSettingComesAfterLcAllAndBeforeLcNumeric) {
+  // Each read is a first use, the window's only way to the setting.
+  const auto first_use = [] {
+    SetDecimalSeparator('#');
+    platform::FollowDecimalSeparatorFromFirstUse();
+    ParseNumber("1");
+  };
   SetRegion("");
   EXPECT_EQ(platform::GnomeFormatsLocale(), "");
-  ASSERT_TRUE(platform::FollowDecimalSeparator());
+  first_use();
   EXPECT_EQ(DecimalSeparator(), '.');  // LC_NUMERIC's
 
   SetRegion("de_DE.UTF-8");
   EXPECT_EQ(platform::GnomeFormatsLocale(), "de_DE.UTF-8");
-  EXPECT_TRUE(platform::FollowDecimalSeparator());
+  first_use();
   EXPECT_EQ(DecimalSeparator(), ',');
 
   setenv("LC_ALL", "en_GB.UTF-8", 1);
-  EXPECT_TRUE(platform::FollowDecimalSeparator());
+  first_use();
   EXPECT_EQ(DecimalSeparator(), '.');
   unsetenv("LC_ALL");
 }
 
 TEST_F(GnomeFormatsOnABus, AChangeOfTheSettingChangesTheSeparator) {
   SetRegion("en_US.UTF-8");
-  ASSERT_TRUE(platform::FollowDecimalSeparator());
-  ASSERT_TRUE(platform::FollowDecimalSeparator());  // still one watch
+  platform::FollowDecimalSeparatorFromFirstUse();
+  ParseNumber("1");
+  platform::FollowDecimalSeparatorFromFirstUse();
+  ParseNumber("1");  // still one watch
   EXPECT_EQ(DecimalSeparator(), '.');
 
   SetRegion("de_DE.UTF-8");
@@ -113,9 +121,10 @@ TEST(GnomeFormatsWithoutABus, CostsNothingAndPrintsNothing) {
   SetDecimalSeparator('#');
   testing::internal::CaptureStderr();
   EXPECT_EQ(platform::GnomeFormatsLocale(), "");
-  EXPECT_FALSE(platform::FollowDecimalSeparator());
+  platform::FollowDecimalSeparatorFromFirstUse();
+  EXPECT_EQ(FormatNumber(1.5).View(), "1.5");  // refreshed from the environment all the same
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(DecimalSeparator(), '.');  // refreshed from the environment all the same
+  EXPECT_EQ(DecimalSeparator(), '.');
   SetDecimalSeparator('.');
 }
 
