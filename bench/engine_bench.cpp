@@ -29,6 +29,7 @@
 #include "conversion.h"
 #include "corpus.h"
 #include "arithmetic_mode.h"
+#include "front_end_bridge.h"
 #include "number_text.h"
 
 namespace {
@@ -47,20 +48,24 @@ const umr_bench::Corpus& TheCorpus() {
 }
 
 // Every conversion below adds the length of its text, or 0 on a failure, to
-// a sum the optimizer must keep; failures are counted, as Rechne's reporter
-// counts them.
+// a sum the optimizer must keep; failures are counted.
 struct Tally {
   std::size_t chars = 0;
   std::size_t failures = 0;
 };
 
-// Rechne with a reporter that only counts: the message is still built, as
-// Rechne always builds it, but nothing is shown.
-void RechnePass(const umr_bench::Corpus& corpus, const umr::ErrorReporter& report, Tally& tally) {
+// Rechne as the front ends run it, through RechneText: a failure's message
+// is still built, but nothing is shown.
+void RechnePass(const umr_bench::Corpus& corpus, Tally& tally) {
+  const umr::Cp1252FrontEnd engine_text;
   const std::size_t n = corpus.texts.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const umr::NumberText result = umr::Rechne(corpus.texts[i], corpus.codes[i], report);
-    tally.chars += result.View().size();
+    const umr::RechneOutcome outcome = umr::RechneText(engine_text, corpus.texts[i], corpus.codes[i]);
+    if (outcome.Converted()) {
+      tally.chars += outcome.Text().size();
+    } else {
+      ++tally.failures;
+    }
   }
 }
 
@@ -105,9 +110,8 @@ void SetPerText(benchmark::State& state, std::size_t texts) {
 void BM_Rechne(benchmark::State& state) {
   const umr_bench::Corpus& corpus = TheCorpus();
   Tally tally;
-  const umr::ErrorReporter report = [&tally](std::string_view) { ++tally.failures; };
   for (auto _ : state) {
-    RechnePass(corpus, report, tally);
+    RechnePass(corpus, tally);
     benchmark::DoNotOptimize(tally);
   }
   SetPerText(state, corpus.texts.size());
@@ -177,8 +181,7 @@ void PrintCorpusSummary(const umr_bench::Corpus& corpus) {
     total += text.size();
   }
   Tally rechne;
-  const umr::ErrorReporter report = [&rechne](std::string_view) { ++rechne.failures; };
-  RechnePass(corpus, report, rechne);
+  RechnePass(corpus, rechne);
   Tally charconv;
   CharconvPass(corpus, charconv);
   Tally stdio;

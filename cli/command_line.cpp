@@ -254,7 +254,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
   if (!failure.empty()) return UsageError(terminal.FromUtf8(failure), terminal);
   if (!answer.empty()) {
     Print(stdout, answer);
-    return kExitConverted;
+    return kExitAnswered;
   }
   if (options.separator) options.separator_name = NameAsWritten(written, separator);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -28,8 +29,9 @@ namespace {
 
 // The separator as the engine needs it: one Windows-1252 character that
 // CheckSeparator takes. Anything else is a usage error, which names the
-// option as `name` wrote it.
-int UseSeparator(std::string_view given, std::string_view name, const TerminalText& terminal) {
+// option as `name` wrote it. Gives that error's status, or nothing once the
+// engine has the separator.
+std::optional<int> UseSeparator(std::string_view given, std::string_view name, const TerminalText& terminal) {
   const std::string bytes = terminal.ToEngine(given);
   const std::string quoted = QuotedArgument(given, terminal);
   const auto refuse = [&](std::string_view why) {
@@ -48,14 +50,14 @@ int UseSeparator(std::string_view given, std::string_view name, const TerminalTe
     case SeparatorProblem::kNone: break;
   }
   umr::SetDecimalSeparator(bytes[0]);
-  return kExitConverted;
+  return std::nullopt;
 }
 
 int PrintPairs(const TerminalText& terminal) {
   std::string rows;
   for (std::size_t i = 0; i < umr::PairTable.size(); ++i) rows.append(PairRow(i)).append("\n");
   Print(stdout, terminal.FromEngine(rows));
-  return kExitConverted;
+  return kExitAnswered;
 }
 
 std::string PairRows(const std::vector<std::size_t>& pairs, const TerminalText& terminal) {
@@ -139,7 +141,9 @@ int Run(int argc, char** argv) {
   const Options& options = std::get<Options>(parsed);
 
   if (options.separator) {
-    if (const int status = UseSeparator(*options.separator, options.separator_name, terminal); status != kExitConverted) return status;
+    if (const std::optional<int> refused = UseSeparator(*options.separator, options.separator_name, terminal)) {
+      return *refused;
+    }
   } else {
     // The shell's choice, in the POSIX order: LC_ALL, LC_NUMERIC, LANG. The
     // desktop's Formats setting is the window's source, not the shell's.

@@ -86,19 +86,4 @@ std::optional<NumberText> TryRechne(std::string_view source, ConversionCode code
   return FormatNumber(*result);
 }
 
-NumberText Rechne(std::string_view source, ConversionCode code, const ErrorReporter& report) {
-  // TryRechne's scope has ended before the reporter runs. The reporter is the
-  // caller's code (a modal box runs a nested event loop, with toolkit and
-  // library code computing in floating point) and must run in the caller's
-  // own x87 mode; and a scope held across it would, when it ends, put
-  // back the environment from before the call over whatever the reporter's
-  // code has set meanwhile. FormatNumber holds a scope of its own.
-  const std::optional<NumberText> result = TryRechne(source, code);
-  if (!result) {
-    report(ConversionErrorMessage(source));
-    return NumberText();
-  }
-  return *result;
-}
-
 }  // namespace umr

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The eight conversion pairs of the window and the sixteen formulas behind
-// them, and Rechne, which turns the text of one field into the text for the
-// other one or into the one error message.
+// them, and TryRechne, which turns the text of one field into the text for
+// the other one, or fails.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,21 +31,13 @@ struct ConversionPair {
 // Rows in the order of the window's radio items.
 extern const std::array<ConversionPair, 8> PairTable;
 
-// Receives the error message (Windows-1252) and returns once the user has
-// acknowledged it.
-using ErrorReporter = std::function<void(std::string_view message)>;
-
 // "Wert "<text>" kann nicht umgewandelt werden!" with the text unchanged.
 std::string ConversionErrorMessage(std::string_view source);
 
 // Reads source, evaluates the code's formula in Extended, rounds to a double
-// and writes it. On any failure (no number, out of range, unknown code) it
-// hands the error message to report, exactly once, and returns the empty text
-// after report has returned.
-NumberText Rechne(std::string_view source, ConversionCode code, const ErrorReporter& report);
-
-// Rechne without the message, for callers that word their own: the result,
-// or nullopt on any failure. Allocates nothing, however long the source.
+// and writes it: the result, or nullopt on any failure (no number, out of
+// range, unknown code). Front ends word the failure through RechneText.
+// Allocates nothing, however long the source.
 std::optional<NumberText> TryRechne(std::string_view source, ConversionCode code);
 
 }  // namespace umr

@@ -31,4 +31,14 @@ RechneOutcome RechneText(const FrontEndText& front_end, std::string_view text, C
   return RechneOutcome::Result(front_end.FromEngine(result->View()));
 }
 
+std::string RechneOrReport(const FrontEndText& front_end, std::string_view text, ConversionCode code,
+                           const ErrorReporter& report) {
+  const RechneOutcome outcome = RechneText(front_end, text, code);
+  if (!outcome.Converted()) {
+    report(outcome.Text());
+    return std::string();
+  }
+  return std::string(outcome.Text());
+}
+
 }  // namespace umr

@@ -6,6 +6,7 @@
 // RechneText.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,15 @@ class Utf8FrontEnd final : public FrontEndText {
   std::string Quoted(std::string_view text) const override { return std::string(text); }
 };
 
+// The engine's own characters: Windows-1252 text crosses unchanged. For
+// callers that hold the engine's bytes (the fuzzer, the benchmark).
+class Cp1252FrontEnd final : public FrontEndText {
+ public:
+  std::string ToEngine(std::string_view text) const override { return std::string(text); }
+  std::string FromEngine(std::string_view cp1252) const override { return std::string(cp1252); }
+  std::string Quoted(std::string_view text) const override { return std::string(text); }
+};
+
 // What one conversion gives a front end: the result or the failure message,
 // in the front end's characters.
 class RechneOutcome {
@@ -67,5 +77,18 @@ class RechneOutcome {
 // ASCII crosses as it is, without a copy, however long it is; any other text
 // takes one copy of at most its own size.
 RechneOutcome RechneText(const FrontEndText& front_end, std::string_view text, ConversionCode code);
+
+// Receives the failure message and returns once the user has acknowledged it.
+using ErrorReporter = std::function<void(std::string_view message)>;
+
+// RechneText for a window, whose error box is modal: the text for the target
+// field, which is the result, or on a failure the empty text, returned only
+// after report has had the message (exactly once) and returned. The
+// arithmetic mode's scope has ended before report runs: the reporter is the
+// caller's code (a modal box runs a nested event loop, with toolkit and
+// library code computing in floating point) and must run in the caller's own
+// x87 mode.
+std::string RechneOrReport(const FrontEndText& front_end, std::string_view text, ConversionCode code,
+                           const ErrorReporter& report);
 
 }  // namespace umr

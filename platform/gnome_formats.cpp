@@ -143,13 +143,6 @@ std::string GnomeFormatsLocale() {
   return locale;
 }
 
-bool FollowDecimalSeparator() {
-  RefreshWithTheSetting();
-  // GSettings reports changes only of keys that were read once (and the
-  // refresh above has read it).
-  return WatchTheSetting();
-}
-
 void FollowDecimalSeparatorFromFirstUse() { umr::RefreshDecimalSeparatorOnFirstUse(&LocaleFollowedFromNowOn); }
 
 }  // namespace umr::platform

@@ -16,15 +16,12 @@ namespace umr::platform {
 std::string GnomeFormatsLocale();
 
 // Keeps the engine's decimal separator on the user's choice with the
-// setting consulted after LC_ALL: refreshes it now, and again whenever the
-// setting changes, from the GLib main context (which the toolkit's event
-// loop runs). Returns false where it cannot watch; a second call adds no
-// second watch.
-bool FollowDecimalSeparator();
-
-// The same from the first use on: the separator is read, and the setting
-// watched, only when a number is first read or written. Until then GIO is
-// not even loaded, and no D-Bus connection is made.
+// setting consulted after LC_ALL, from the first use on: the separator is
+// read, and the setting watched, only when a number is first read or
+// written, and read again whenever the setting changes, from the GLib main
+// context (which the toolkit's event loop runs). Until then GIO is not even
+// loaded, and no D-Bus connection is made; a second call adds no second
+// watch.
 void FollowDecimalSeparatorFromFirstUse();
 
 }  // namespace umr::platform

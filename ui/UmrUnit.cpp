@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <cmath>
 #include <type_traits>
-#include <utility>
 
 #include "conversion.h"
 #include "front_end_bridge.h"
@@ -33,16 +32,6 @@ QFont FontOf(FontKind kind, double scale) {
     case FontKind::Bold10: return UiFont(UiFontSize::Large, true, scale);
   }
   return {};
-}
-
-template <typename Control>
-constexpr ControlKind KindOf() {
-  if constexpr (std::is_same_v<Control, TRadioGroup>) return ControlKind::RadioGroup;
-  if constexpr (std::is_same_v<Control, TEdit>) return ControlKind::Edit;
-  if constexpr (std::is_same_v<Control, TBitBtn>) return ControlKind::BitBtn;
-  if constexpr (std::is_same_v<Control, TLabel>) return ControlKind::Label;
-  if constexpr (std::is_same_v<Control, TSpeedButton>) return ControlKind::SpeedButton;
-  return ControlKind::Bevel;
 }
 
 // The layout is designed for a window font 13 pixels high. On a screen
@@ -80,50 +69,70 @@ TUmrForm::TUmrForm(QWidget* parent)
   move(kWindowLeft, kWindowTop);  // the screen position is never scaled
 }
 
+template <typename Control>
+QWidget* TUmrForm::MakeIfKind(const ControlLayout& layout) {
+  if (layout.kind != KindOfControl<Control>::kind) return nullptr;
+  if constexpr (std::is_same_v<Control, TBitBtn>) {
+    return new TBitBtn(Text(layout.text), this);
+  } else {
+    return new Control(this);
+  }
+}
+
 // Each control gets its name, font, place, picture and accessible name
-// before any text is put into it, so that nothing is measured twice.
-template <typename Control, typename... Args>
-Control* TUmrForm::Make(std::string_view name, Args&&... args) {
-  auto* control = new Control(std::forward<Args>(args)..., this);
-  const ControlLayout& layout = LayoutOf(name);
-  Q_ASSERT(layout.kind == KindOf<Control>());
-  control->setObjectName(Text(name));
+// before any other text is put into it, so that nothing is measured twice.
+void TUmrForm::Place(QWidget* control, const ControlLayout& layout) {
+  control->setObjectName(Text(layout.name));
   control->setFont(FontOf(layout.font, scale_));
   const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
   const QRect box(scaled(layout.left), scaled(layout.top), scaled(layout.width),
                   scaled(layout.height));
-  if constexpr (std::is_same_v<Control, TLabel>) {
-    control->move(box.topLeft());  // it fits its text, keeping its left edge
-  } else if constexpr (std::is_same_v<Control, TEdit>) {
-    control->setGeometry(box.x(), box.y(), box.width(), control->FittingHeight());
+  if (auto* label = qobject_cast<TLabel*>(control)) {
+    label->move(box.topLeft());  // it fits its text, keeping its left edge
+  } else if (auto* edit = qobject_cast<TEdit*>(control)) {
+    edit->setGeometry(box.x(), box.y(), box.width(), edit->FittingHeight());
   } else {
     control->setGeometry(box);
   }
-  if constexpr (std::is_same_v<Control, TBitBtn> || std::is_same_v<Control, TSpeedButton>) {
-    control->SetGlyph(LoadTransparentPicture(Text(layout.picture), PictureZoom(scale_)));
+  if (auto* bit_btn = qobject_cast<TBitBtn*>(control)) {
+    bit_btn->SetGlyph(LoadTransparentPicture(Text(layout.picture), PictureZoom(scale_)));
+  } else if (auto* speed_button = qobject_cast<TSpeedButton*>(control)) {
+    speed_button->SetGlyph(LoadTransparentPicture(Text(layout.picture), PictureZoom(scale_)));
   }
   if (!layout.accessible_name.empty()) control->setAccessibleName(Text(layout.accessible_name));
-  return control;
+  if (auto* label = qobject_cast<TLabel*>(control); label && !layout.text.empty()) {
+    label->SetCaption(Text(layout.text));
+  }
 }
 
+// Every row of the table becomes a control of its kind, in the table's order
+// (which is also the order of the focus chain); the members are then bound
+// by name, checked against the table when this compiles.
 void TUmrForm::BuildControls() {
   const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
   setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
 
-  RGChoice = Make<TRadioGroup>("RGChoice");
-  ESource = Make<TEdit>("ESource");
-  EResult = Make<TEdit>("EResult");
-  BtRechne = Make<TSpeedButton>("BtRechne");
-  BtRechneBack = Make<TSpeedButton>("BtRechneBack");
-  BtClose = Make<TBitBtn>("BtClose", Text(LayoutOf("BtClose").text));
-  Bevel1 = Make<TBevel>("Bevel1");
-  BtInfo = Make<TBitBtn>("BtInfo", Text(LayoutOf("BtInfo").text));
-  LWaehrungen = Make<TLabel>("LWaehrungen");
-  LEinheiten = Make<TLabel>("LEinheiten");
-  LA = Make<TLabel>("LA");
-  LB = Make<TLabel>("LB");
-  LWaehrungen->SetCaption(Text(LayoutOf("LWaehrungen").text));
-  LEinheiten->SetCaption(Text(LayoutOf("LEinheiten").text));
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlLayout& layout = kControls[i];
+    QWidget* control = nullptr;
+    [&]<typename... Controls>(ControlClassList<Controls...>) {
+      ((control = control != nullptr ? control : MakeIfKind<Controls>(layout)), ...);
+    }(ControlClasses());
+    Place(control, layout);
+    built_[i] = control;
+  }
+  RGChoice = Built<TRadioGroup>("RGChoice");
+  ESource = Built<TEdit>("ESource");
+  EResult = Built<TEdit>("EResult");
+  BtRechne = Built<TSpeedButton>("BtRechne");
+  BtRechneBack = Built<TSpeedButton>("BtRechneBack");
+  BtClose = Built<TBitBtn>("BtClose");
+  Bevel1 = Built<TBevel>("Bevel1");
+  BtInfo = Built<TBitBtn>("BtInfo");
+  LWaehrungen = Built<TLabel>("LWaehrungen");
+  LEinheiten = Built<TLabel>("LEinheiten");
+  LA = Built<TLabel>("LA");
+  LB = Built<TLabel>("LB");
   LA->SetCaption(FromEngine(PairTable[0].left_unit));
   LB->SetCaption(FromEngine(PairTable[0].right_unit));
   LabelFieldsWithUnits();
@@ -140,14 +149,11 @@ void TUmrForm::BuildControls() {
 
   ESource->SetTypingLimit(kEditMaxLength);
   EResult->SetTypingLimit(kEditMaxLength);
-
-  const QList<QWidget*> stops = TabStops();
-  for (qsizetype i = 0; i + 1 < stops.size(); ++i) setTabOrder(stops[i], stops[i + 1]);
 }
 
 QList<QWidget*> TUmrForm::TabStops() const {
   QList<QWidget*> stops;
-  for (std::string_view name : kTabChain) stops << findChild<QWidget*>(Text(name));
+  for (std::size_t index : kTabChain) stops << built_[index];
   return stops;
 }
 
@@ -190,17 +196,13 @@ void TUmrForm::Convert(TEdit* source, bool back, TEdit* target) {
   if (row < 0 || row >= static_cast<int>(PairTable.size())) return;
   const ConversionPair& pair = PairTable[static_cast<std::size_t>(row)];
   const QByteArray utf8 = source->text().toUtf8();
-  const RechneOutcome outcome =
-      RechneText(Utf8FrontEnd(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                 back ? pair.back : pair.forward);
-  if (!outcome.Converted()) {
-    // The error box is modal: the target is written (with the empty text)
-    // only after the user has closed it.
-    ShowMessageBox(MessageBoxKind::Error, Text(outcome.Text()));
-    target->ShowWhole(QString());
-    return;
-  }
-  target->ShowWhole(Text(outcome.Text()));
+  // The error box is modal: the target is written (with the empty text)
+  // only after the user has closed it.
+  const std::string text = RechneOrReport(
+      Utf8FrontEnd(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+      back ? pair.back : pair.forward,
+      [](std::string_view message) { ShowMessageBox(MessageBoxKind::Error, Text(message)); });
+  target->ShowWhole(Text(text));
 }
 
 void TUmrForm::BtInfoClick(QObject*) {

@@ -4,15 +4,11 @@
 #pragma once
 
 #include <QWidget>
-#include <string_view>
+#include <array>
 
-#include "bevel.h"
-#include "bit_btn.h"
-#include "edit.h"
+#include "control_slot.h"
+#include "form_layout.h"
 #include "keyboard_navigation.h"
-#include "label.h"
-#include "radio_group.h"
-#include "speed_button.h"
 
 namespace umr::ui {
 
@@ -22,7 +18,8 @@ class TUmrForm : public QWidget {
  public:
   explicit TUmrForm(QWidget* parent = nullptr);
 
-  // The twelve controls, in this order, owned by the window.
+  // The twelve controls of the layout table, in this order, owned by the
+  // window.
   TRadioGroup* RGChoice;
   TEdit* ESource;
   TEdit* EResult;
@@ -59,10 +56,17 @@ class TUmrForm : public QWidget {
   void LabelFieldsWithUnits();
   bool focusNextPrevChild(bool next) override;
   void BuildControls();
+  template <typename Control>
+  QWidget* MakeIfKind(const ControlLayout& layout);
+  void Place(QWidget* control, const ControlLayout& layout);
+  // The built control the code names, as its class.
+  template <typename Control>
+  Control* Built(ControlSlot<Control> slot) const {
+    return static_cast<Control*>(built_[slot.index]);
+  }
   // The controls the Tab key stops at, in the layout's tab order.
   QList<QWidget*> TabStops() const;
-  template <typename Control, typename... Args>
-  Control* Make(std::string_view name, Args&&... args);
+  std::array<QWidget*, kControls.size()> built_{};  // in the table's order
   double scale_ = 1.0;
   KeyboardNavigation* keyboard_ = nullptr;
 };

@@ -71,7 +71,7 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     painter.setBrush(BtnFace(pal));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
   } else {
-    const QBrush face = pal.brush(QPalette::Button);
+    const QBrush face(BtnFace(pal));
     qDrawWinButton(&painter, frame, pal, false, &face);
   }
 

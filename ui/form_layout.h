@@ -41,21 +41,23 @@ struct ControlLayout {
 using K = ControlKind;
 using F = FontKind;
 
+// The rows stand in the order the window creates its controls, which is the
+// order screen readers list them in; the Tab key follows the tab column.
 // clang-format off
 inline constexpr std::array<ControlLayout, 12> kControls = {{
   // name           kind            left  top  width height  text          font          tab  picture                        accessible name
   {"RGChoice",     K::RadioGroup,    48,   40,  361,  177,  "",           F::Window,     0,  "",                            "Umrechnung"},
   {"ESource",      K::Edit,          40,  288,  113,   24,  "",           F::Regular10,  1,  "",                            "Linker Wert"},
   {"EResult",      K::Edit,         248,  288,  113,   24,  "",           F::Regular10,  2,  "",                            "Rechter Wert"},
-  {"BtInfo",       K::BitBtn,        48,  376,   75,   25,  "&Info",      F::Window,     3,  ":/pictures/info.bmp",         "Info"},
-  {"BtClose",      K::BitBtn,       320,  376,   89,   25,  "&Schließen", F::Window,     4,  ":/pictures/close.bmp",        "Schließen"},
-  {"LEinheiten",   K::Label,         64,   24,   54,   13,  "Einheiten",  F::Bold8,     -1,  "",                            "Einheiten"},
-  {"LWaehrungen",  K::Label,        240,   24,   66,   13,  "Währungen",  F::Bold8,     -1,  "",                            "Währungen"},
   {"BtRechne",     K::SpeedButton,  200,  272,   28,   26,  "",           F::Window,    -1,  ":/pictures/rechne.bmp",       "Nach rechts umrechnen"},
+  {"BtRechneBack", K::SpeedButton,  200,  312,   28,   26,  "",           F::Window,    -1,  ":/pictures/rechne_back.bmp",  "Nach links umrechnen"},
+  {"BtClose",      K::BitBtn,       320,  376,   89,   25,  "&Schließen", F::Window,     4,  ":/pictures/close.bmp",        "Schließen"},
+  {"Bevel1",       K::Bevel,          0,  360,  458,    1,  "",           F::Window,    -1,  "",                            "Trennlinie"},
+  {"BtInfo",       K::BitBtn,        48,  376,   75,   25,  "&Info",      F::Window,     3,  ":/pictures/info.bmp",         "Info"},
+  {"LWaehrungen",  K::Label,        240,   24,   66,   13,  "Währungen",  F::Bold8,     -1,  "",                            "Währungen"},
+  {"LEinheiten",   K::Label,         64,   24,   54,   13,  "Einheiten",  F::Bold8,     -1,  "",                            "Einheiten"},
   {"LA",           K::Label,        160,  295,   13,   16,  "",           F::Bold10,    -1,  "",                            ""},
   {"LB",           K::Label,        368,  295,   29,   16,  "",           F::Bold10,    -1,  "",                            ""},
-  {"BtRechneBack", K::SpeedButton,  200,  312,   28,   26,  "",           F::Window,    -1,  ":/pictures/rechne_back.bmp",  "Nach links umrechnen"},
-  {"Bevel1",       K::Bevel,          0,  360,  458,    1,  "",           F::Window,    -1,  "",                            "Trennlinie"},
 }};
 // clang-format on
 
@@ -65,25 +67,31 @@ inline constexpr int kEditMaxLength = 15;
 inline constexpr std::size_t kTabStopCount = static_cast<std::size_t>(
     std::ranges::count_if(kControls, [](const ControlLayout& c) { return c.tab_order >= 0; }));
 
-// The names of the tab stops in tab order. A gap or a repeated position in
-// the table's tab column fails to compile.
-constexpr std::array<std::string_view, kTabStopCount> TabChain() {
-  std::array<std::string_view, kTabStopCount> chain{};
-  for (const ControlLayout& control : kControls) {
-    if (control.tab_order < 0) continue;
-    std::string_view& stop = chain.at(static_cast<std::size_t>(control.tab_order));
-    if (!stop.empty()) throw "two controls at one tab position";
-    stop = control.name;
+// The places in kControls of the tab stops, in tab order. A gap or a
+// repeated position in the table's tab column fails to compile.
+constexpr std::array<std::size_t, kTabStopCount> TabChain() {
+  std::array<std::size_t, kTabStopCount> chain{};
+  std::array<bool, kTabStopCount> taken{};
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (kControls[i].tab_order < 0) continue;
+    const auto position = static_cast<std::size_t>(kControls[i].tab_order);
+    if (taken.at(position)) throw "two controls at one tab position";
+    taken[position] = true;
+    chain[position] = i;
   }
   return chain;
 }
-inline constexpr std::array<std::string_view, kTabStopCount> kTabChain = TabChain();
+inline constexpr std::array<std::size_t, kTabStopCount> kTabChain = TabChain();
 
-constexpr const ControlLayout& LayoutOf(std::string_view name) {
-  for (const ControlLayout& control : kControls) {
-    if (control.name == name) return control;
+// Where the control of that name stands in kControls; a name the table lacks
+// fails to compile.
+consteval std::size_t IndexOf(std::string_view name) {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (kControls[i].name == name) return i;
   }
-  throw "no such control";  // a compile-time error where used in constant expressions
+  throw "no such control";
 }
+
+consteval const ControlLayout& LayoutOf(std::string_view name) { return kControls[IndexOf(name)]; }
 
 }  // namespace umr::ui

@@ -119,14 +119,14 @@ MessageBoxDialog::MessageBoxDialog(MessageBoxKind kind, const QString& text, QWi
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void MessageBoxDialog::PlaceOnScreen(QSize frame_extra, const QRect& active_window) {
+void MessageBoxDialog::PlaceOnScreen(QSize frame_extra, const QRect& owner_frame) {
   QList<QRect> monitors;
   int primary = 0;
   for (const QScreen* screen : QGuiApplication::screens()) {
     if (screen == QGuiApplication::primaryScreen()) primary = static_cast<int>(monitors.size());
     monitors.append(screen->geometry());
   }
-  move(PlaceMessageBox(geometry_.client + frame_extra, monitors, primary, active_window));
+  move(PlaceMessageBox(geometry_.client + frame_extra, monitors, primary, owner_frame));
 }
 
 // Hiding the box takes the activation from it: whether it had it is known

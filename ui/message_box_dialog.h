@@ -31,7 +31,9 @@ class MessageBoxDialog : public QDialog {
   QWidget* TextLabel() const { return label_; }
 
   // Moves the box to its place for an outer size of client plus frame.
-  void PlaceOnScreen(QSize frame_extra, const QRect& active_window);
+  // owner_frame: the outer rectangle of the window that opens the box (null
+  // for none), which stands for the active window PlaceMessageBox asks for.
+  void PlaceOnScreen(QSize frame_extra, const QRect& owner_frame);
 
   // Whether the box was the active window when it was last closed.
   bool ClosedWhileActive() const { return closed_while_active_; }

@@ -24,7 +24,6 @@ class TRadioGroup : public QWidget {
   int ItemCount() const { return static_cast<int>(items_.size()); }
   QRadioButton* Item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
-  int Columns() const { return columns_; }
   void SetColumns(int columns);  // held between 1 and 16
 
   int ItemIndex() const { return item_index_; }

@@ -6,6 +6,7 @@
 #include <qdrawutil.h>
 
 #include "button_content.h"
+#include "system_colours.h"
 
 namespace umr::ui {
 namespace {
@@ -24,7 +25,7 @@ void TSpeedButton::SetGlyph(const QPixmap& picture) {
 void TSpeedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool down = isDown();
-  const QBrush face = palette().brush(QPalette::Button);
+  const QBrush face(BtnFace(palette()));
   qDrawWinButton(&painter, rect(), palette(), down, &face);
   const QSize content = size() - QSize(2 * kFrame, 2 * kFrame);
   const ButtonContentPlaces places = PlaceButtonContent(content, glyph_.deviceIndependentSize().toSize(), QSize());

@@ -15,25 +15,6 @@
 namespace umrechnen::test {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::string Message(const std::string& text) {
-  return "Wert \"" + text + "\" kann nicht umgewandelt werden!";
-}
-
 constexpr const char* kMalformed = "erwartet CODE<Tab>TEXT mit CODE 0 bis 15";
 
 TEST(Batch, GoodBadAndMalformedLinesEachGetOneOutputLine) {

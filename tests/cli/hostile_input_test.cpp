@@ -15,12 +15,11 @@
 namespace umrechnen::test {
 namespace {
 
-std::string Message(const std::string& quoted) {
-  return "Wert \"" + quoted + "\" kann nicht umgewandelt werden!\n";
-}
+// The message about a single value, as the program's stderr has it.
+std::string MessageLine(const std::string& quoted) { return Message(quoted) + "\n"; }
 
 // The same message about the first line of a batch.
-std::string FirstLineMessage(const std::string& quoted) { return "umrechnen: Zeile 1: " + Message(quoted); }
+std::string FirstLineMessage(const std::string& quoted) { return "umrechnen: Zeile 1: " + MessageLine(quoted); }
 
 std::string Repeated(const std::string& piece, std::size_t times) {
   std::string text;
@@ -45,7 +44,7 @@ TEST(LongText, MessagesQuoteTheFirstHundredCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.size());
     const Outcome single = RunUmrechnen({"3", c.text});
-    EXPECT_EQ(single.err, Message(c.quoted));
+    EXPECT_EQ(single.err, MessageLine(c.quoted));
     EXPECT_EQ(single.status, 1);
 
     const Outcome batch = RunUmrechnen({"--batch"}, "4\t" + c.text + "\n4\t100\n");
@@ -94,7 +93,7 @@ TEST(ControlCharacters, ReachStandardErrorOnlyAsEscapes) {
     const std::string quoted = "1" + Escape(code) + "2";
     if (code != 0) {  // no argument can hold NUL
       const Outcome single = RunUmrechnen({"3", "1" + control + "2"});
-      EXPECT_EQ(single.err, Message(quoted));
+      EXPECT_EQ(single.err, MessageLine(quoted));
       EXPECT_EQ(single.status, 1);
 
       const Outcome pair = RunUmrechnen({"x" + control, "1"});
@@ -147,7 +146,7 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quoted);
     const Outcome single = RunUmrechnen({"3", c.value});
-    EXPECT_EQ(single.err, Message(c.quoted));
+    EXPECT_EQ(single.err, MessageLine(c.quoted));
     // The last line, without a line end: a CR there is no part of one.
     const Outcome batch = RunUmrechnen({"--batch"}, "4\t" + c.value);
     EXPECT_EQ(batch.err, FirstLineMessage(c.quoted));
@@ -160,7 +159,7 @@ TEST(ControlCharacters, Latin1TerminalEscapesItsC1Bytes) {
   if (!CharsetConvertible("ISO-8859-1")) GTEST_SKIP() << "no conversion for ISO-8859-1 here";
   const std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
   const Outcome run = RunUmrechnen({"3", "\xE4\x9b\x1b"}, "", environment);
-  EXPECT_EQ(run.err, Message("\xE4\\x9b\\x1b"));
+  EXPECT_EQ(run.err, MessageLine("\xE4\\x9b\\x1b"));
 }
 
 // A multibyte set that is not UTF-8: a byte it cannot read shows as its
@@ -171,10 +170,10 @@ TEST(ControlCharacters, EucJpTerminalShowsBytesItCannotReadEscaped) {
   if (!CharsetConvertible("EUC-JP")) GTEST_SKIP() << "no conversion for EUC-JP here";
   const std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
   const Outcome single = RunUmrechnen({"3", "1\xFF\x1b"}, "", environment);
-  EXPECT_EQ(single.err, Message("1\\xff\\x1b"));
+  EXPECT_EQ(single.err, MessageLine("1\\xff\\x1b"));
   const Outcome batch = RunUmrechnen({"--batch"}, "4\t\xFF" "1\n", environment);
   // The message's end: --batch may put the line's number before it.
-  EXPECT_TRUE(batch.err.ends_with(Message("\\xff" "1"))) << batch.err;
+  EXPECT_TRUE(batch.err.ends_with(MessageLine("\\xff" "1"))) << batch.err;
 }
 
 // A line of N bytes costs at most about 3 N: the program runs under an

@@ -41,18 +41,6 @@ std::vector<Column> Columns(const std::string& line) {
   return columns;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 TEST(List, EveryPairInAlignedColumnsWithUtf8Units) {
   // The plain C locale and no locale at all count as UTF-8 terminals too.
   const std::vector<std::vector<std::string>> environments = {{"LC_ALL=C.UTF-8"}, {"LC_ALL=C"}, {}};

@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <iconv.h>
-#include <locale.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -172,11 +171,20 @@ bool AddressSpaceLimitMeaningful() {
   return !UMRECHNEN_EMULATED && access(kPrlimit, X_OK) == 0;
 }
 
-bool LocaleAvailable(const char* name) {
-  locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
-  if (locale == nullptr) return false;
-  freelocale(locale);
-  return true;
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string Message(const std::string& quoted) {
+  return "Wert \"" + quoted + "\" kann nicht umgewandelt werden!";
 }
 
 bool CharsetConvertible(const char* charset) {

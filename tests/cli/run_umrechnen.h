@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../lib/locale_available.h"
+
 namespace umrechnen::test {
 
 struct Outcome {
@@ -42,9 +44,15 @@ Outcome RunScript(const std::string& script, const std::vector<std::string>& env
 // address space for itself.
 bool AddressSpaceLimitMeaningful();
 
-// Whether the C library can open the named locale here; tests that need one
-// skip without it.
-bool LocaleAvailable(const char* name);
+using umr::test::LocaleAvailable;
+
+// The lines of an output, without their line ends; a last line without one
+// counts as well.
+std::vector<std::string> Lines(const std::string& text);
+
+// What umrechnen says of a value it cannot convert, quoted as given, without
+// the line end.
+std::string Message(const std::string& quoted);
 
 // Whether iconv converts between UTF-8 and the named character set here.
 bool CharsetConvertible(const char* charset);

@@ -11,6 +11,7 @@
 #include "conversion.h"
 #include "decimal_separator.h"
 #include "extended.h"
+#include "front_end_bridge.h"
 #include "number_text.h"
 #include "test_support.h"
 
@@ -46,19 +47,21 @@ TEST(ArithmeticMode, HoldsWhateverTheProcessHasSet) {
       0x0377,  // overflow exception unmasked
       0x0360,  // every exception unmasked
   };
-  const ErrorReporter count = [](std::string_view) {};
+  const auto rechne = [](std::string_view text, ConversionCode code) {
+    return RechneOrReport(Cp1252FrontEnd(), text, code, [](std::string_view) {});
+  };
   for (const std::uint16_t word : foreign_words) {
     ForeignControlWord foreign(word);
-    EXPECT_EQ(Rechne("1", 0, count).View(), "39.3700787401575") << std::hex << word;
-    EXPECT_EQ(Rechne("273.16", 7, count).View(), "2.50077736296817E-14") << std::hex << word;
-    EXPECT_EQ(Rechne("100", 8, count).View(), "127.226463104326") << std::hex << word;
+    EXPECT_EQ(rechne("1", 0), "39.3700787401575") << std::hex << word;
+    EXPECT_EQ(rechne("273.16", 7), "2.50077736296817E-14") << std::hex << word;
+    EXPECT_EQ(rechne("100", 8), "127.226463104326") << std::hex << word;
     // Conversions whose last digit moves when their own steps round in the
     // caller's mode: with 53-bit precision or rounding toward zero, and
     // with rounding up.
-    EXPECT_EQ(Rechne("90.4", 5, count).View(), "32.4444444444445") << std::hex << word;
-    EXPECT_EQ(Rechne("5", 8, count).View(), "6.36132315521628") << std::hex << word;
-    EXPECT_TRUE(Rechne("1e4999", 0, count).Empty());  // overflow, never a trap
-    EXPECT_TRUE(Rechne("1e308", 12, count).Empty());
+    EXPECT_EQ(rechne("90.4", 5), "32.4444444444445") << std::hex << word;
+    EXPECT_EQ(rechne("5", 8), "6.36132315521628") << std::hex << word;
+    EXPECT_TRUE(rechne("1e4999", 0).empty());  // overflow, never a trap
+    EXPECT_TRUE(rechne("1e308", 12).empty());
     // A tie between two doubles after the extended quotient, and 18 digits
     // whose 16th decides: both move with the precision or the rounding.
     const std::optional<double> read = ParseNumber("86.44241360985");
@@ -152,7 +155,7 @@ TEST(ArithmeticMode, TheDesktopIsAskedInTheCallersMode) {
     const char* name;
     std::function<void()> first_use;
   } cases[] = {
-      {"Rechne", [&] { Rechne("1", 0, ignore); }},
+      {"RechneOrReport", [&] { RechneOrReport(Cp1252FrontEnd(), "1", 0, ignore); }},
       {"ParseNumber", [] { ParseNumber("1"); }},
       {"FormatNumber", [] { FormatNumber(1.5); }},
   };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conversion.h"
+#include "front_end_bridge.h"
 #include "test_support.h"
 
 namespace umr {
@@ -14,7 +15,7 @@ namespace {
 
 using test::SeparatorScope;
 
-// Records what Rechne hands its reporter.
+// Records what the window's conversion hands its reporter.
 struct RecordingReporter {
   std::vector<std::string> messages;
   ErrorReporter AsReporter() {
@@ -60,7 +61,7 @@ TEST(Rechne, WorkedConversions) {
   };
   for (const ConversionCase& c : cases) {
     RecordingReporter reporter;
-    EXPECT_EQ(Rechne(c.input, c.code, reporter.AsReporter()).View(), c.result)
+    EXPECT_EQ(RechneOrReport(Cp1252FrontEnd(), c.input, c.code, reporter.AsReporter()), c.result)
         << c.input << " with code " << int{c.code};
     EXPECT_TRUE(reporter.messages.empty()) << c.input;
   }
@@ -70,8 +71,8 @@ TEST(Rechne, EuroRoundTripsGiveTheStartBack) {
   SeparatorScope full_stop('.');
   RecordingReporter reporter;
   for (const std::string start : {"1", "100", "37.5", "0", "-40", "0.001", "1000"}) {
-    const NumberText francs = Rechne(start, 10, reporter.AsReporter());
-    EXPECT_EQ(Rechne(francs.View(), 11, reporter.AsReporter()).View(), start);
+    const std::string francs = RechneOrReport(Cp1252FrontEnd(), start, 10, reporter.AsReporter());
+    EXPECT_EQ(RechneOrReport(Cp1252FrontEnd(), francs, 11, reporter.AsReporter()), start);
   }
   EXPECT_TRUE(reporter.messages.empty());
 }
@@ -90,7 +91,7 @@ TEST(Rechne, FailuresReportOnceAndReturnNothing) {
   };
   for (const ConversionCase& c : cases) {
     RecordingReporter reporter;
-    EXPECT_TRUE(Rechne(c.input, c.code, reporter.AsReporter()).Empty()) << c.input;
+    EXPECT_TRUE(RechneOrReport(Cp1252FrontEnd(), c.input, c.code, reporter.AsReporter()).empty()) << c.input;
     ASSERT_EQ(reporter.messages.size(), 1u) << c.input;
     EXPECT_EQ(reporter.messages[0], "Wert \"" + c.input + "\" kann nicht umgewandelt werden!");
   }
@@ -100,13 +101,13 @@ TEST(Rechne, ReadsAndWritesWithTheCurrentSeparator) {
   RecordingReporter reporter;
   {
     SeparatorScope comma(',');
-    EXPECT_EQ(Rechne("1,5", 10, reporter.AsReporter()).View(), "0,968616815187912");
-    EXPECT_EQ(Rechne("37,5", 4, reporter.AsReporter()).View(), "99,5");
+    EXPECT_EQ(RechneOrReport(Cp1252FrontEnd(), "1,5", 10, reporter.AsReporter()), "0,968616815187912");
+    EXPECT_EQ(RechneOrReport(Cp1252FrontEnd(), "37,5", 4, reporter.AsReporter()), "99,5");
   }
   {
     SeparatorScope full_stop('.');
-    EXPECT_EQ(Rechne("37.5", 4, reporter.AsReporter()).View(), "99.5");
-    EXPECT_TRUE(Rechne("37,5", 4, reporter.AsReporter()).Empty());
+    EXPECT_EQ(RechneOrReport(Cp1252FrontEnd(), "37.5", 4, reporter.AsReporter()), "99.5");
+    EXPECT_TRUE(RechneOrReport(Cp1252FrontEnd(), "37,5", 4, reporter.AsReporter()).empty());
   }
   EXPECT_EQ(reporter.messages.size(), 1u);
 }

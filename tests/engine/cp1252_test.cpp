@@ -7,6 +7,7 @@
 #include "conversion.h"
 #include "cp1252.h"
 #include "cp1252_round_trip.h"
+#include "front_end_bridge.h"
 #include "test_support.h"
 
 namespace umr {
@@ -56,9 +57,9 @@ TEST(Cp1252, ForeignCharactersNeverParseAndComeBackInTheMessage) {
       const Cp1252Text text = Cp1252Text::FromUtf8(utf8);
       EXPECT_EQ(Cp1252FromUtf8(utf8), text.Bytes());
       std::string message;
-      const NumberText result =
-          Rechne(text.Bytes(), 0, [&](std::string_view m) { message = text.ToUtf8(m); });
-      EXPECT_TRUE(result.Empty()) << utf8;
+      const std::string result =
+          RechneOrReport(Cp1252FrontEnd(), text.Bytes(), 0, [&](std::string_view m) { message = text.ToUtf8(m); });
+      EXPECT_TRUE(result.empty()) << utf8;
       EXPECT_EQ(message, "Wert \"" + utf8 + "\" kann nicht umgewandelt werden!");
     }
   }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "conversion.h"
+#include "front_end_bridge.h"
 #include "leading_digits.h"
 #include "number_text.h"
 #include "reference_engine.h"
@@ -107,7 +108,7 @@ TEST(CrossCheck, ConversionsMatchThePlainTranscription) {
     const auto code = static_cast<ConversionCode>(rng() % 16);
     const std::optional<double> want = reference::Convert(text, code, '.');
     const std::string expected = want ? reference::Format(*want, '.') : "";
-    ASSERT_EQ(Rechne(text, code, ignore).View(), expected) << "'" << text << "' code " << int{code};
+    ASSERT_EQ(RechneOrReport(Cp1252FrontEnd(), text, code, ignore), expected) << "'" << text << "' code " << int{code};
   }
 }
 

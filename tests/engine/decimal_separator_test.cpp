@@ -7,11 +7,14 @@
 #include <string>
 
 #include "decimal_separator.h"
+#include "../lib/locale_available.h"
 #include "number_text.h"
 #include "test_support.h"
 
 namespace umr {
 namespace {
+
+using test::LocaleAvailable;
 
 // Sets or clears the locale variables for one test, restoring them after.
 class LocaleEnvironment {
@@ -43,13 +46,6 @@ class LocaleEnvironment {
   }
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
-
-bool LocaleAvailable(const char* name) {
-  locale_t l = newlocale(LC_NUMERIC_MASK, name, nullptr);
-  if (l == nullptr) return false;
-  freelocale(l);
-  return true;
-}
 
 TEST(DecimalSeparatorLocaleName, FirstOfLcAllDesktopLcNumericLangThatIsSetAndNotEmpty) {
   struct Case {

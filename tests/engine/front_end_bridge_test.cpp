@@ -70,11 +70,11 @@ TEST(RechneText, Utf8FrontEndAgreesWithRechneAndItsQuotedMessage) {
     for (const std::string& utf8 : inputs) {
       const Cp1252Text text = Cp1252Text::FromUtf8(utf8);
       std::string message;
-      const NumberText expected =
-          Rechne(text.Bytes(), 0, [&](std::string_view m) { message = text.ToUtf8(m); });
+      const std::string expected =
+          RechneOrReport(Cp1252FrontEnd(), text.Bytes(), 0, [&](std::string_view m) { message = text.ToUtf8(m); });
       const RechneOutcome outcome = RechneText(Utf8FrontEnd(), utf8, 0);
-      EXPECT_EQ(outcome.Converted(), !expected.Empty()) << utf8;
-      EXPECT_EQ(outcome.Text(), expected.Empty() ? message : Utf8FromCp1252(expected.View())) << utf8;
+      EXPECT_EQ(outcome.Converted(), !expected.empty()) << utf8;
+      EXPECT_EQ(outcome.Text(), expected.empty() ? message : Utf8FromCp1252(expected)) << utf8;
     }
   }
 }

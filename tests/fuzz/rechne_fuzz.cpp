@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target for reading a text and for Rechne.
+// libFuzzer target for reading a text and for Rechne as the window runs it
+// (RechneOrReport, on the engine's own characters).
 //
 // Input: the first byte picks the conversion code (its low four bits) and
 // the decimal separator (its high four bits): 0-5 the full stop, 6-11 the
@@ -26,6 +27,7 @@
 #include <string_view>
 
 #include "conversion.h"
+#include "front_end_bridge.h"
 #include "number_text.h"
 
 namespace {
@@ -71,16 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++calls;
     message.assign(m);
   };
-  const umr::NumberText result = umr::Rechne(text, code, report);
+  const std::string result = umr::RechneOrReport(umr::Cp1252FrontEnd(), text, code, report);
   const std::optional<double> parsed = umr::ParseNumber(text);
 
-  if (result.Empty()) {
+  if (result.empty()) {
     Check(calls == 1);
     Check(message == "Wert \"" + std::string(text) + "\" kann nicht umgewandelt werden!");
     if (CannotOverflow(code)) Check(!parsed.has_value());
   } else {
     Check(calls == 0);
-    const std::string_view written = result.View();
+    const std::string_view written = result;
     Check(written.size() >= 1 && written.size() <= umr::NumberText::kCapacity);
     for (const char c : written) {
       Check(IsDigit(c) || c == '-' || c == 'E' || c == separator);

@@ -56,6 +56,20 @@ read_origin() {  # the client area's top-left corner on the screen
   origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
 }
 
+# The controls' centres in the main window's client coordinates at 96 dpi:
+# BtRechne at (200, 272) and BtRechneBack at (200, 312), 28 x 26; ESource
+# at (40, 288) and EResult at (248, 288), 113 x 24; BtClose at (320, 376),
+# 89 x 25.
+source_field=(96 300)
+result_field=(304 300)
+rechne=(214 285)
+rechne_back=(214 325)
+close_button=(364 388)
+
+frame_of() {  # frame_of WINDOW: the window manager's frame around a client window
+  xwininfo -id "$1" -children | awk '/Parent window id/ {print $4}'
+}
+
 click() {  # click X Y: a left click at client coordinates of the main window
   xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click 1
 }

@@ -11,11 +11,14 @@
 #include <string>
 
 #include "decimal_separator.h"
+#include "../lib/locale_available.h"
 #include "gnome_formats.h"
 #include "number_text.h"
 
 namespace umr {
 namespace {
+
+using test::LocaleAvailable;
 
 bool BusTestsEnabled() { return std::getenv("UMR_TEST_WITH_BUS") != nullptr; }
 
@@ -38,13 +41,6 @@ void SetRegion(const char* locale) {
   IterateUntil([locale] { return platform::GnomeFormatsLocale() == locale; });
 }
 
-bool LocaleAvailable(const char* name) {
-  locale_t l = newlocale(LC_NUMERIC_MASK, name, nullptr);
-  if (l == nullptr) return false;
-  freelocale(l);
-  return true;
-}
-
 class GnomeFormatsOnABus : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,26 +53,34 @@ class GnomeFormatsOnABus : public ::testing::Test {
 };
 
 TEST_F(GnomeFormatsOnABus, TheSettingComesAfterLcAllAndBeforeLcNumeric) {
+  // Each read is a first use, the window's only way to the setting.
+  const auto first_use = [] {
+    SetDecimalSeparator('#');
+    platform::FollowDecimalSeparatorFromFirstUse();
+    ParseNumber("1");
+  };
   SetRegion("");
   EXPECT_EQ(platform::GnomeFormatsLocale(), "");
-  ASSERT_TRUE(platform::FollowDecimalSeparator());
+  first_use();
   EXPECT_EQ(DecimalSeparator(), '.');  // LC_NUMERIC's
 
   SetRegion("de_DE.UTF-8");
   EXPECT_EQ(platform::GnomeFormatsLocale(), "de_DE.UTF-8");
-  EXPECT_TRUE(platform::FollowDecimalSeparator());
+  first_use();
   EXPECT_EQ(DecimalSeparator(), ',');
 
   setenv("LC_ALL", "en_GB.UTF-8", 1);
-  EXPECT_TRUE(platform::FollowDecimalSeparator());
+  first_use();
   EXPECT_EQ(DecimalSeparator(), '.');
   unsetenv("LC_ALL");
 }
 
 TEST_F(GnomeFormatsOnABus, AChangeOfTheSettingChangesTheSeparator) {
   SetRegion("en_US.UTF-8");
-  ASSERT_TRUE(platform::FollowDecimalSeparator());
-  ASSERT_TRUE(platform::FollowDecimalSeparator());  // still one watch
+  platform::FollowDecimalSeparatorFromFirstUse();
+  ParseNumber("1");
+  platform::FollowDecimalSeparatorFromFirstUse();
+  ParseNumber("1");  // still one watch
   EXPECT_EQ(DecimalSeparator(), '.');
 
   SetRegion("de_DE.UTF-8");
@@ -117,9 +121,10 @@ TEST(GnomeFormatsWithoutABus, CostsNothingAndPrintsNothing) {
   SetDecimalSeparator('#');
   testing::internal::CaptureStderr();
   EXPECT_EQ(platform::GnomeFormatsLocale(), "");
-  EXPECT_FALSE(platform::FollowDecimalSeparator());
+  platform::FollowDecimalSeparatorFromFirstUse();
+  EXPECT_EQ(FormatNumber(1.5).View(), "1.5");  // refreshed from the environment all the same
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(DecimalSeparator(), '.');  // refreshed from the environment all the same
+  EXPECT_EQ(DecimalSeparator(), '.');
   SetDecimalSeparator('.');
 }
 

@@ -14,6 +14,7 @@
 #include "UmrUnit.h"
 #include "application.h"
 #include "conversion.h"
+#include "front_end_bridge.h"
 #include "message_box_dialog.h"
 #include "text_bridge.h"
 #include "ui_fonts.h"
@@ -31,11 +32,14 @@ namespace {
 
 constexpr int kEvents = 10'000;
 
+// What the engine gives for the text: its result, or the empty text after a
+// failure.
 QString Expected(const QString& source, umr::ConversionCode code) {
   const QByteArray utf8 = source.toUtf8();
-  const std::string bytes =
-      umr::Cp1252FromUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-  return FromEngine(umr::Rechne(bytes, code, [](std::string_view) {}).View());
+  const umr::RechneOutcome outcome = umr::RechneText(
+      umr::Utf8FrontEnd(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), code);
+  return outcome.Converted() ? QString::fromUtf8(outcome.Text().data(), static_cast<qsizetype>(outcome.Text().size()))
+                             : QString();
 }
 
 }  // namespace
@@ -118,8 +122,6 @@ void RobustnessTest::randomInputKeepsTheWindowConsistent() {
       const Qt::Key key = keys[rng() % std::size(keys)];
       QTest::keyClick(form.windowHandle(), key, modifiers[rng() % std::size(modifiers)]);
     }
-    // Access keys press their buttons a moment later.
-    if (rng() % 200 == 0) QTest::qWait(200);
 
     const int row = form.RGChoice->ItemIndex();
     QVERIFY2(row >= 0 && row < 8, qPrintable(QString::number(i)));

@@ -349,11 +349,10 @@ void WindowBehaviourTest::programWrittenResultIsWholeAndReadWhole() {
   // Shown from its start: the caret at 0, nothing selected.
   QCOMPARE(form_->EResult->cursorPosition(), 0);
   QVERIFY(!form_->EResult->hasSelectedText());
-  // The left arrow reads all 20 characters back.
-  const umr::NumberText back =
-      umr::Rechne("1.29032258064516E303", 13, [](std::string_view) {});
+  // The left arrow reads all 20 characters back (the back rate is not the
+  // forward one's inverse: 1e300 does not come back).
   ClickOn(form_->BtRechneBack);
-  QCOMPARE(form_->ESource->text(), QString::fromLatin1(back.View().data(), back.View().size()));
+  QCOMPARE(form_->ESource->text(), QString("1.07741935483871E300"));
 }
 
 // Pasted into the emptied left field (Ctrl+A, Ctrl+V): the text up to its
@@ -660,7 +659,6 @@ void WindowBehaviourTest::closingRoutes_data() {
 
 void WindowBehaviourTest::closingRoutes() {
   QFETCH(QString, route);
-  QSignalSpy destroyed_or_closed(form_.get(), &QObject::destroyed);
   if (route == "close") QVERIFY(form_->close());
   if (route == "click") ClickOn(form_->BtClose);
   if (route == "alt+s") PressKey(Qt::Key_S, Qt::AltModifier);

@@ -61,12 +61,15 @@ void WindowDensityTest::scalesByTheWindowFontsLineHeight() {
   if (!HaveClassicFont() && !UsesClassicFont(1.25)) QSKIP("needs the classic bitmap font");
   const int dpi = static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
   // The window font's line height at each density: the strikes are 13 px
-  // (8 pt at 96 to about 110 dpi) and 16 px (8 pt at 120 dpi).
+  // (8 pt at 96 to about 110 dpi) and 16 px (8 pt at 120 dpi). The edit
+  // fields take their height from their 10 pt font: its line (16, 20, 24
+  // and 29 pixels) and 8 more.
   struct Row {
     int dpi;
     int line_height;
+    int edit_height;
   };
-  const Row rows[] = {{96, 13}, {100, 13}, {120, 16}, {144, 20}, {192, 25}};
+  const Row rows[] = {{96, 13, 24}, {100, 13, 24}, {120, 16, 28}, {144, 20, 32}, {192, 25, 37}};
   const Row* row = nullptr;
   for (const Row& r : rows) {
     if (r.dpi == dpi) row = &r;
@@ -84,8 +87,7 @@ void WindowDensityTest::scalesByTheWindowFontsLineHeight() {
   QCOMPARE(form.BtClose->geometry(), QRect(scaled(320), scaled(376), scaled(89), scaled(25)));
   QCOMPARE(form.Bevel1->geometry(), QRect(0, scaled(360), scaled(458), scaled(1)));
   QCOMPARE(form.LA->pos(), QPoint(scaled(160), scaled(295)));
-  // The edit fields take their height from their scaled fonts.
-  QCOMPARE(form.ESource->height(), QFontMetrics(form.ESource->font()).height() + 8);
+  QCOMPARE(form.ESource->height(), row->edit_height);
   // The screen position is never scaled.
   QCOMPARE(form.pos(), QPoint(192, 107));
 }

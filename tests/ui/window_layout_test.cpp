@@ -138,22 +138,21 @@ void WindowLayoutTest::tabOrder() {
                      static_cast<QWidget*>(form_->Bevel1)}) {
     QCOMPARE(w->focusPolicy(), Qt::NoFocus);
   }
-  // The stops in their order: each comes later in the focus chain.
-  const QList<QWidget*> stops = {form_->RGChoice, form_->ESource, form_->EResult, form_->BtInfo,
-                                 form_->BtClose};
-  QList<QWidget*> chain;
-  QWidget* w = form_.get();
-  do {
-    chain << w;
-    w = w->nextInFocusChain();
-  } while (w != form_.get());
-  int last = -1;
-  for (QWidget* stop : stops) {
-    QVERIFY(stop->focusPolicy() & Qt::TabFocus);
-    const int at = static_cast<int>(chain.indexOf(stop));
-    QVERIFY2(at > last, qPrintable(stop->objectName()));
-    last = at;
+  // The Tab key from each stop, as the window handles it: the selected
+  // radio item stands after the group as a whole.
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QWidget* const item = form_->RGChoice->Item(0);
+  const QList<std::pair<QWidget*, QWidget*>> steps = {
+      {form_->RGChoice, item},         {item, form_->ESource},         {form_->ESource, form_->EResult},
+      {form_->EResult, form_->BtInfo}, {form_->BtInfo, form_->BtClose}, {form_->BtClose, form_->RGChoice}};
+  for (const auto& [from, to] : steps) {
+    QVERIFY(from->focusPolicy() & Qt::TabFocus);
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() == to, qPrintable(from->objectName()));
   }
+  form_->RGChoice->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowLayoutTest::radioItemsFillColumnByColumn_data() {
@@ -296,12 +295,20 @@ void WindowLayoutTest::buttonContentIsCentredAsOneGroup() {
   // The arrow outline's grey top edge is the picture's row 2.
   QCOMPARE(image.pixel(4 + 5, 3 + 2), qRgb(0x80, 0x80, 0x80));
 
-  // BtInfo: content 71 x 21, picture 16 x 16, caption "Info" TW x TH.
+  // BtInfo: inside its 2-pixel frame a content of 71 x 21; the 16 x 16
+  // picture, 4 pixels, then the caption, centred as one group (the odd pixel
+  // left of it), the picture 3 pixels down.
   TBitBtn* info = form_->BtInfo;
+  if (HaveClassicFont()) {  // "Info" is 18 x 13 there
+    QCOMPARE(info->PicturePlace(), QPoint(19, 5));
+    QCOMPARE(info->CaptionPlace(), QPoint(39, 6));
+  }
   const QSize caption = info->fontMetrics().size(Qt::TextShowMnemonic, "&Info");
-  const int m = (71 - (16 + 4 + caption.width()) + 1) / 2;
-  QCOMPARE(info->PicturePlace(), QPoint(2 + m, 2 + (21 - 16 + 1) / 2));
-  QCOMPARE(info->CaptionPlace(), QPoint(2 + m + 20, 2 + (21 - caption.height() + 1) / 2));
+  QCOMPARE(info->PicturePlace().y(), 5);
+  QCOMPARE(info->CaptionPlace().x(), info->PicturePlace().x() + 20);
+  const int left = info->PicturePlace().x() - 2;
+  const int right = 2 + 71 - (info->CaptionPlace().x() + caption.width());
+  QVERIFY2(left - right == 0 || left - right == 1, qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
 }
 
 void WindowLayoutTest::accessibleNames_data() {

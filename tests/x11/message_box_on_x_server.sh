@@ -43,15 +43,14 @@ close_box() {  # close_box WINDOW KEY: KEY closes the box, the main window is ac
   await "$2 did not close the box" is_gone "$1"
   await "the main window did not get the focus back after $2" is_active "$window"
 }
-# BtRechne at (200, 272), 28 x 26; ESource at (40, 288), 113 x 24.
-click_rechne() { click 214 285; }
-click_source() { click 96 300; }
+click_rechne() { click "${rechne[@]}"; }
+click_source() { click "${source_field[@]}"; }
 
 # An empty field cannot be converted: the error box.
 click_rechne
 box=$(open_box Fehler)
 expect "title" "$(xdotool getwindowname "$box")" "Fehler"
-frame=$(xwininfo -id "$box" -children | awk '/Parent window id/ {print $4}')
+frame=$(frame_of "$box")
 frame_info=$(xwininfo -id "$frame")
 border=$(echo "$frame_info" | awk '/Border width:/ {print $3}')
 frame_x=$(echo "$frame_info" | awk '/Absolute upper-left X/ {print $4}')

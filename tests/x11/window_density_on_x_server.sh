@@ -58,7 +58,7 @@ run_case() {  # run_case SETTING SCREEN LINE_HEIGHT
   sleep 0.3  # the window manager settles its place
 
   local frame frame_x frame_y frame_w frame_h client_x client_y client_w client_h
-  frame=$(xwininfo -id "$window" -children | awk '/Parent window id/ {print $4}')
+  frame=$(frame_of "$window")
   read -r frame_x frame_y frame_w frame_h <<<"$(geometry "$frame")"
   read -r client_x client_y client_w client_h <<<"$(geometry "$window")"
   expect "$setting: frame top-left corner, not scaled" "$frame_x,$frame_y" "192,107"

@@ -13,7 +13,7 @@ start_program_or_fail
 # The window manager has framed it; give it a moment to settle its place.
 sleep 0.3
 
-frame=$(xwininfo -id "$window" -children | awk '/Parent window id/ {print $4}')
+frame=$(frame_of "$window")
 frame_x=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {print $4}')
 frame_y=$(xwininfo -id "$frame" | awk '/Absolute upper-left Y/ {print $4}')
 client_w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
