@@ -83,20 +83,28 @@ configure_and_build() {
 # stage TITLE: announces a stage of a script, after the wall and processor
 # time the one before took (the processor time of all its programs, which
 # a busy machine changes less than the wall time).
-umr_stage_title="" umr_stage_started=0 umr_stage_cpu=0
+umr_stage_title="" umr_stage_started=0 umr_stage_ticks=0
 stage() {
-  local now cpu
+  local now ticks
   now=$(date +%s)
-  cpu=$(umr_children_cpu_seconds)
+  umr_children_ticks
+  ticks=$umr_ticks
   if [ -n "$umr_stage_title" ]; then
-    echo "    ($umr_stage_title: $((now - umr_stage_started)) s, $((cpu - umr_stage_cpu)) s of processor time)"
+    echo "    ($umr_stage_title: $((now - umr_stage_started)) s," \
+         "$(((ticks - umr_stage_ticks) / $(getconf CLK_TCK))) s of processor time)"
   fi
-  umr_stage_title="$1" umr_stage_started="$now" umr_stage_cpu="$cpu"
+  umr_stage_title="$1" umr_stage_started="$now" umr_stage_ticks="$ticks"
   echo "==> $1"
 }
 
-# The user and system time of the finished programs this shell started, in
-# whole seconds: the second line of the builtin times.
-umr_children_cpu_seconds() {
-  times | sed -n 2p | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%d\n", t }'
+# umr_ticks: the user and system time, in clock ticks, of the finished
+# programs this shell waited for (cutime and cstime of /proc/PID/stat). Read
+# in this shell itself: a command substitution would read its own.
+umr_children_ticks() {
+  local stat
+  read -r stat </proc/$$/stat
+  stat="${stat##*) }"  # the fields after the program's name, from the state on
+  local -a fields
+  read -r -a fields <<<"$stat"
+  umr_ticks=$((fields[13] + fields[14]))
 }
