@@ -27,7 +27,8 @@ endfunction()
 # with 0; 77 says it was skipped (a tool it needs is not installed). A
 # program named as a target runs as that target's file. A tool of NEEDS
 # that is not found on the PATH when configuring makes the test one that
-# only reports itself skipped, naming the tool.
+# only reports itself skipped, naming the tool. An argument holding a list
+# writes its ';' as $<SEMICOLON>, which keeps it one argument.
 function(umr_command_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;NEEDS;ENVIRONMENT;PROPERTIES")
   set(command ${arg_COMMAND})
