@@ -9,6 +9,9 @@ standard library only, so the script runs on any Python 3 without extra
 packages, and the output is identical on every run.
 
 Usage: scripts/draw_resources.py [--out DIR]   (default: <repo>/resources)
+       scripts/draw_resources.py --check [--out DIR]
+                                 compare the files with what would be
+                                 drawn, write nothing; exit 1 on a difference
 """
 
 import argparse
@@ -347,8 +350,9 @@ def main():
     parser.add_argument("--out", type=Path,
                         default=Path(__file__).resolve().parent.parent / "resources",
                         help="output directory (default: resources/ of this repository)")
+    parser.add_argument("--check", action="store_true",
+                        help="compare the files with their drawing, write nothing")
     args = parser.parse_args()
-    args.out.mkdir(parents=True, exist_ok=True)
 
     outputs = [(fname, bmp_bytes(fname, art, size)) for fname, art, size in BITMAPS]
     outputs.append(("mainicon.ico", ico_bytes("mainicon.ico", MAINICON)))
@@ -359,11 +363,20 @@ def main():
         outputs.append((f"icons/hicolor/{pixels}x{pixels}/apps/umrechnungsprogramm.png",
                         png_bytes(rgba, scale)))
     outputs.append(("icons/hicolor/scalable/apps/umrechnungsprogramm.svg", svg_bytes(rgba)))
+    if args.check:
+        differing = [fname for fname, data in outputs
+                     if not (args.out / fname).is_file() or (args.out / fname).read_bytes() != data]
+        if differing:
+            print(f"not as drawn: {', '.join(differing)}; run {Path(__file__).name} to redraw them")
+            return 1
+        print(f"all {len(outputs)} pictures in {args.out} are as drawn")
+        return 0
     for fname, data in outputs:
         (args.out / fname).parent.mkdir(parents=True, exist_ok=True)
         (args.out / fname).write_bytes(data)
         print(f"wrote {args.out / fname} ({len(data)} bytes)")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

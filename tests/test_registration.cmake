@@ -7,9 +7,43 @@
 # A GoogleTest program; ctest lists each case alone as <prefix>.<Suite>.<Case>.
 function(umr_gtest program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "SOURCES;LINK")
-  add_executable(${program} ${arg_SOURCES})
-  target_link_libraries(${program} PRIVATE ${arg_LINK} GTest::gtest_main)
+  umr_gtest_program(${program} SOURCES ${arg_SOURCES} LINK ${arg_LINK})
   gtest_discover_tests(${program} TEST_PREFIX "${arg_PREFIX}." DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# umr_gtest_program(<program> SOURCES <file>... [LINK <target>...])
+# A GoogleTest program that is run whole, in an environment of its own, by
+# umr_command_test or umr_private_session_test; its cases skip themselves
+# where the environment is not theirs.
+function(umr_gtest_program program)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  add_executable(${program} ${arg_SOURCES})
+  target_link_libraries(${program} PRIVATE ${arg_LINK} GTest::gtest_main Umr::warnings)
+endfunction()
+
+# umr_command_test(<name> COMMAND <program> [<argument>...] [NEEDS <tool>...]
+#                  [ENVIRONMENT <var=value>...] [PROPERTIES <property> <value>...])
+# A program or script run as the test <name>, which passes when it exits
+# with 0; 77 says it was skipped (a tool it needs is not installed). A
+# program named as a target runs as that target's file. A tool of NEEDS
+# that is not found on the PATH when configuring makes the test one that
+# only reports itself skipped, naming the tool. An argument holding a list
+# writes its ';' as $<SEMICOLON>, which keeps it one argument.
+function(umr_command_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;NEEDS;ENVIRONMENT;PROPERTIES")
+  set(command ${arg_COMMAND})
+  foreach(tool IN LISTS arg_NEEDS)
+    find_program(UMR_TOOL_${tool} ${tool})
+    if(NOT UMR_TOOL_${tool})
+      set(command sh -c "echo 'skipped: ${tool} not found' >&2 && exit 77")
+      break()
+    endif()
+  endforeach()
+  add_test(NAME ${name} COMMAND ${command})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 ${arg_PROPERTIES})
+  if(arg_ENVIRONMENT)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+  endif()
 endfunction()
 
 # umr_window_test(<name> PROGRAM <program> [SOURCES <file>...] [LINK <target>...]
@@ -30,7 +64,7 @@ function(umr_window_test name)
     endif()
     add_executable(${arg_PROGRAM} ${arg_SOURCES})
     set_target_properties(${arg_PROGRAM} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${arg_PROGRAM} PRIVATE ${arg_LINK} Qt6::Test)
+    target_link_libraries(${arg_PROGRAM} PRIVATE ${arg_LINK} Qt6::Test Umr::warnings)
   endif()
   set(environment ${arg_ENVIRONMENT})
   if(NOT environment MATCHES "QT_QPA_PLATFORM=")
@@ -57,16 +91,13 @@ endfunction()
 #                          [PROPERTIES <property> <value>...])
 # Runs the test program inside a private D-Bus session whose dconf keeps
 # its settings in a scratch home, never the user's, with UMR_TEST_WITH_BUS
-# set so that the program's bus cases run. Left out without dbus-run-session.
+# set so that the program's bus cases run. Skipped (77) where
+# dbus-run-session is not installed.
 function(umr_private_session_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;PROPERTIES")
-  find_program(DBUS_RUN_SESSION dbus-run-session)
-  if(NOT DBUS_RUN_SESSION)
-    return()
-  endif()
-  add_test(NAME ${name}
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/platform/with_private_session.sh
-                   ${CMAKE_CURRENT_BINARY_DIR}/scratch-home
-                   env UMR_TEST_WITH_BUS=1 ${arg_COMMAND})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${arg_PROPERTIES})
+  umr_command_test(${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/platform/with_private_session.sh
+            ${CMAKE_CURRENT_BINARY_DIR}/scratch-home
+            env UMR_TEST_WITH_BUS=1 ${arg_COMMAND}
+    PROPERTIES TIMEOUT 60 ${arg_PROPERTIES})
 endfunction()

@@ -68,6 +68,8 @@ UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-d
 # ARM64 from libgtest-dev's sources).
 UMR_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
 UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils dbus)
+# scripts/check_format: the layout of the C++ files.
+UMR_CHECK_PACKAGES=(clang-format)
 UMR_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 
 umr_jobs() { nproc 2>/dev/null || echo 2; }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,14 +113,33 @@ TEST(Rechne, ReadsAndWritesWithTheCurrentSeparator) {
   EXPECT_EQ(reporter.messages.size(), 1u);
 }
 
-TEST(PairTable, RowsCodesAndLabels) {
-  EXPECT_EQ(PairTable[0].caption, "Meter - Inches");
-  EXPECT_EQ(PairTable[0].left_unit, "m");
-  EXPECT_EQ(PairTable[0].right_unit, "Inch");
-  EXPECT_EQ(PairTable[2].left_unit, "\xB0" "C");
-  EXPECT_EQ(PairTable[2].right_unit, "\xB0" "F");
-  EXPECT_EQ(PairTable[3].right_unit, "K");
-  EXPECT_EQ(PairTable[5].right_unit, "$");
+// The whole table, row by row in radio order; the texts in Windows-1252
+// (0xB0 is the degree sign).
+TEST(PairTable, EveryRowAsTheWindowShowsIt) {
+  const struct {
+    std::string_view caption;
+    std::string_view left_unit;
+    std::string_view right_unit;
+    int forward;
+    int back;
+  } rows[] = {
+      {"Meter - Inches", "m", "Inch", 0, 1},
+      {"Kilometer - Meilen", "km", "M", 2, 3},
+      {"Celsius - Fahrenheit", "\xB0" "C", "\xB0" "F", 4, 5},
+      {"Celsius - Kelvin", "\xB0" "C", "K", 6, 7},
+      {"SFr - Euro", "SFr", "Euro", 10, 11},
+      {"SFr - Dollar", "SFr", "$", 14, 15},
+      {"SFr - DM", "SFr", "DM", 8, 9},
+      {"SFr - Lire", "SFr", "Lire", 12, 13},
+  };
+  ASSERT_EQ(PairTable.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_EQ(PairTable[i].caption, rows[i].caption) << "row " << i;
+    EXPECT_EQ(PairTable[i].left_unit, rows[i].left_unit) << "row " << i;
+    EXPECT_EQ(PairTable[i].right_unit, rows[i].right_unit) << "row " << i;
+    EXPECT_EQ(PairTable[i].forward, rows[i].forward) << "row " << i;
+    EXPECT_EQ(PairTable[i].back, rows[i].back) << "row " << i;
+  }
 
   // Every code 0..15 belongs to exactly one pair; forward even, back next.
   std::set<int> codes;
@@ -131,13 +151,6 @@ TEST(PairTable, RowsCodesAndLabels) {
   }
   EXPECT_EQ(codes.size(), 16u);
   EXPECT_EQ(*codes.rbegin(), 15);
-
-  const std::pair<std::string_view, int> currency_codes[] = {
-      {"SFr - Euro", 10}, {"SFr - Dollar", 14}, {"SFr - DM", 8}, {"SFr - Lire", 12}};
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(PairTable[4 + i].caption, currency_codes[i].first);
-    EXPECT_EQ(PairTable[4 + i].forward, currency_codes[i].second);
-  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "conversion.h"
 #include "cp1252.h"
-#include "cp1252_round_trip.h"
 #include "front_end_bridge.h"
 #include "test_support.h"
 
@@ -28,39 +27,37 @@ TEST(Cp1252, MapsEveryRepresentableCharacterToItsByte) {
       {"\xC5\xB8", "\x9F"},                    // Ÿ
   };
   for (const EncodingCase& c : cases) {
-    const Cp1252Text text = Cp1252Text::FromUtf8(c.utf8);
-    EXPECT_EQ(text.Bytes(), c.cp1252) << c.utf8;
-    EXPECT_EQ(text.ToUtf8(text.Bytes()), c.utf8);
-    EXPECT_EQ(Utf8FromCp1252(c.cp1252), c.utf8);
+    EXPECT_EQ(Cp1252FromUtf8(c.utf8), c.cp1252) << c.utf8;
+    EXPECT_EQ(Utf8FromCp1252(c.cp1252), c.utf8) << c.utf8;
   }
 }
 
 // Characters outside Windows-1252, unassigned code points and broken UTF-8
-// must never turn into something that reads as a number, and the message
-// quoting the text must give back exactly what the user typed.
-TEST(Cp1252, ForeignCharactersNeverParseAndComeBackInTheMessage) {
-  const std::string inputs[] = {
-      "1\xD9\xAB" "5",         // Arabic decimal separator
-      "\xD9\xA1\xD9\xA2",      // Arabic-Indic digits one and two
-      "12\xE2\x80\xAF",        // narrow no-break space
-      "\xF0\x9F\x98\x80" "3",  // an emoji
-      "1\xC2\x81",             // U+0081, unassigned in Windows-1252
-      "7\xFF",                 // not UTF-8 at all
-      "5\xC3",                 // a truncated sequence
-      "\xE0\x80\xB1",          // an overlong '1'
-      "\xC3" "1\xA9",          // two stray bytes that together would be 'é'
-      "\xC3\xA9\xE2\x9C\x93\xFF",  // é, a check mark, a stray byte
+// become 0x81, one for each character or each byte that is not UTF-8, and
+// never turn into something that reads as a number; the message quotes the
+// bytes the engine was given.
+TEST(Cp1252, ForeignCharactersBecome0x81AndNeverParse) {
+  const EncodingCase cases[] = {
+      {"1\xD9\xAB" "5", "1\x81" "5"},                  // Arabic decimal separator
+      {"\xD9\xA1\xD9\xA2", "\x81\x81"},               // Arabic-Indic digits one and two
+      {"12\xE2\x80\xAF", "12\x81"},                   // narrow no-break space
+      {"\xF0\x9F\x98\x80" "3", "\x81" "3"},            // an emoji
+      {"1\xC2\x81", "1\x81"},                         // U+0081, unassigned in Windows-1252
+      {"7\xFF", "7\x81"},                              // not UTF-8 at all
+      {"5\xC3", "5\x81"},                              // a truncated sequence
+      {"\xE0\x80\xB1", "\x81\x81\x81"},                // an overlong '1': three stray bytes
+      {"\xC3" "1\xA9", "\x81" "1\x81"},                 // two stray bytes that together would be 'é'
+      {"\xC3\xA9\xE2\x9C\x93\xFF", "\xE9\x81\x81"},     // é, a check mark, a stray byte
   };
   for (const char separator : {'.', ','}) {
     test::SeparatorScope scope(separator);
-    for (const std::string& utf8 : inputs) {
-      const Cp1252Text text = Cp1252Text::FromUtf8(utf8);
-      EXPECT_EQ(Cp1252FromUtf8(utf8), text.Bytes());
+    for (const EncodingCase& c : cases) {
+      EXPECT_EQ(Cp1252FromUtf8(c.utf8), c.cp1252) << c.utf8;
       std::string message;
       const std::string result =
-          RechneOrReport(Cp1252FrontEnd(), text.Bytes(), 0, [&](std::string_view m) { message = text.ToUtf8(m); });
-      EXPECT_TRUE(result.empty()) << utf8;
-      EXPECT_EQ(message, "Wert \"" + utf8 + "\" kann nicht umgewandelt werden!");
+          RechneOrReport(Cp1252FrontEnd(), c.cp1252, 0, [&](std::string_view m) { message = m; });
+      EXPECT_TRUE(result.empty()) << c.utf8;
+      EXPECT_EQ(message, "Wert \"" + c.cp1252 + "\" kann nicht umgewandelt werden!") << c.utf8;
     }
   }
 }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "cp1252.h"
-#include "cp1252_round_trip.h"
 #include "front_end_bridge.h"
 #include "test_support.h"
 
@@ -60,21 +59,34 @@ TEST(RechneText, TakesEachCrossingOfTheFrontEndExactlyWhereTextIsNotAscii) {
   }
 }
 
-// The window's front end: the message gives back exactly what was typed,
-// as the engine's message with the text restored would.
-TEST(RechneText, Utf8FrontEndAgreesWithRechneAndItsQuotedMessage) {
-  const std::string inputs[] = {"37.5", "1E5", "-0", "abc", "1\xD9\xAB" "5", "\xF0\x9F\x98\x80" "3",
-                                "\xC3\xA9\xFF", "1e4933"};
-  for (const char separator : {'.', ','}) {
-    test::SeparatorScope scope(separator);
-    for (const std::string& utf8 : inputs) {
-      const Cp1252Text text = Cp1252Text::FromUtf8(utf8);
-      std::string message;
-      const std::string expected =
-          RechneOrReport(Cp1252FrontEnd(), text.Bytes(), 0, [&](std::string_view m) { message = text.ToUtf8(m); });
-      const RechneOutcome outcome = RechneText(Utf8FrontEnd(), utf8, 0);
-      EXPECT_EQ(outcome.Converted(), !expected.empty()) << utf8;
-      EXPECT_EQ(outcome.Text(), expected.empty() ? message : Utf8FromCp1252(expected)) << utf8;
+// The window's front end, metres to inches: the result in UTF-8, and the
+// message quoting exactly what was typed, also where it is no UTF-8.
+TEST(RechneText, Utf8FrontEndGivesTheResultOrQuotesTheTextAsTyped) {
+  const struct {
+    std::string separators;
+    std::string text;
+    std::string result;  // empty: not converted
+  } cases[] = {
+      {".", "37.5", "1476.37795275591"},
+      {",", "37.5", ""},
+      {".", "1E5", "3937007.87401575"},
+      {",", "1E5", "3937007,87401575"},
+      {".,", "-0", "0"},
+      {".,", "abc", ""},
+      {".,", "1\xD9\xAB" "5", ""},            // Arabic decimal separator
+      {".,", "\xF0\x9F\x98\x80" "3", ""},     // an emoji
+      {".,", "\xC3\xA9\xFF", ""},             // é and a byte that is not UTF-8
+      {".,", "1e4933", ""},                   // beyond the extended range
+  };
+  for (const auto& c : cases) {
+    for (const char separator : c.separators) {
+      test::SeparatorScope scope(separator);
+      const RechneOutcome outcome = RechneText(Utf8FrontEnd(), c.text, 0);
+      EXPECT_EQ(outcome.Converted(), !c.result.empty()) << c.text << " " << separator;
+      EXPECT_EQ(outcome.Text(), c.result.empty()
+                                    ? "Wert \"" + c.text + "\" kann nicht umgewandelt werden!"
+                                    : c.result)
+          << c.text << " " << separator;
     }
   }
 }

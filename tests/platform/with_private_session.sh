@@ -4,8 +4,13 @@
 # with_private_session.sh SCRATCH COMMAND...: runs COMMAND inside a private
 # D-Bus session whose dconf keeps its settings under SCRATCH, so that the
 # settings daemon and the program under test agree on one place and the
-# user's own settings are never touched.
+# user's own settings are never touched. Without dbus-run-session (Debian
+# package dbus) it exits with 77, which the tests count as skipped.
 set -euo pipefail
+if ! command -v dbus-run-session >/dev/null; then
+  echo "skipped: dbus-run-session not found (package dbus)" >&2
+  exit 77
+fi
 scratch="$1"
 shift
 rm -rf "$scratch"
