@@ -80,6 +80,7 @@ class WindowBehaviourTest : public QObject {
   void pressReleasedOutsideOnlyMovesTheFocus();
   void conversionsBothWays();
   void errorPathEmptiesTheTargetAfterTheBoxHasGone();
+  void handlersDoNothingWithoutAPair();
   void programWrittenResultIsWholeAndReadWhole();
   void pasteTakesTheFirstLineInWholeCharacters_data();
   void pasteTakesTheFirstLineInWholeCharacters();
@@ -339,6 +340,23 @@ void WindowBehaviourTest::errorPathEmptiesTheTargetAfterTheBoxHasGone() {
   QVERIFY(empty.has_value());
   QCOMPARE(empty->text, QString("Wert \"\" kann nicht umgewandelt werden!"));
   QCOMPARE(form_->EResult->text(), QString());
+}
+
+// With no item selected (index -1) there is no pair: the arrows and the
+// group's click handler leave every field and caption as it is, and no box
+// opens.
+void WindowBehaviourTest::handlersDoNothingWithoutAPair() {
+  form_->ESource->ShowWhole("1");
+  form_->EResult->ShowWhole("abc");
+  form_->RGChoice->SetItemIndex(-1);
+  QCOMPARE(form_->RGChoice->ItemIndex(), -1);
+  QVERIFY(!WithBox([&] { ClickOn(form_->BtRechne); }).has_value());
+  QVERIFY(!WithBox([&] { ClickOn(form_->BtRechneBack); }).has_value());
+  form_->RGChoiceClick(form_->RGChoice);
+  QCOMPARE(form_->ESource->text(), QString("1"));
+  QCOMPARE(form_->EResult->text(), QString("abc"));
+  QCOMPARE(form_->LA->Caption(), QString("m"));
+  QCOMPARE(form_->LB->Caption(), QString("Inch"));
 }
 
 void WindowBehaviourTest::programWrittenResultIsWholeAndReadWhole() {
