@@ -130,7 +130,7 @@ std::string Written(Rng& rng) {
 // the double range.
 std::string Failure(Rng& rng) {
   static constexpr std::array<std::string_view, 16> kTemplates = {
-      "abc", "1e999", "12x",   "-1e400", "1.2.3", "--5",    "",     "1,5",
+      "abc", "1e999", "12x",   "-1e400", "1.2.3", "--5",    "",      "1,5",
       "e5",  "+-1",   "12 34", "-",      "E",     "1e5000", "2E308", "-1.8E308"};
   constexpr int kTemplateCount = static_cast<int>(kTemplates.size());
   if (rng.Percent(50)) {
@@ -140,7 +140,9 @@ std::string Failure(Rng& rng) {
   static constexpr std::string_view kForeign = "xa#q/:_Z";
   std::string s = rng.Percent(50) ? FixedFraction(rng) : ExponentForm(rng);
   const auto at = static_cast<std::size_t>(rng.Between(0, static_cast<int>(s.size())));
-  s.insert(at, 1, kForeign[static_cast<std::size_t>(rng.Between(0, static_cast<int>(kForeign.size()) - 1))]);
+  s.insert(
+      at, 1,
+      kForeign[static_cast<std::size_t>(rng.Between(0, static_cast<int>(kForeign.size()) - 1))]);
   return s;
 }
 

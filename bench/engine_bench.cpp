@@ -26,9 +26,9 @@
 #include <utility>
 #include <vector>
 
+#include "arithmetic_mode.h"
 #include "conversion.h"
 #include "corpus.h"
-#include "arithmetic_mode.h"
 #include "front_end_bridge.h"
 #include "number_text.h"
 
@@ -60,7 +60,8 @@ void RechnePass(const umr_bench::Corpus& corpus, Tally& tally) {
   const umr::Cp1252FrontEnd engine_text;
   const std::size_t n = corpus.texts.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const umr::RechneOutcome outcome = umr::RechneText(engine_text, corpus.texts[i], corpus.codes[i]);
+    const umr::RechneOutcome outcome =
+        umr::RechneText(engine_text, corpus.texts[i], corpus.codes[i]);
     if (outcome.Converted()) {
       tally.chars += outcome.Text().size();
     } else {
@@ -102,9 +103,9 @@ void StdioPass(const umr_bench::Corpus& corpus, Tally& tally) {
 void SetPerText(benchmark::State& state, std::size_t texts) {
   state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(texts));
   // Inverted rate: CPU seconds per text, shown as e.g. "85.3ns".
-  state.counters["per_text"] = benchmark::Counter(
-      static_cast<double>(texts),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_text"] =
+      benchmark::Counter(static_cast<double>(texts), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 
 void BM_Rechne(benchmark::State& state) {

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "conversion.h"
-#include "front_end_bridge.h"
 #include "exit_status.h"
+#include "front_end_bridge.h"
 #include "line_reader.h"
 
 namespace umrechnen {
@@ -59,7 +59,8 @@ class OutputBuffer {
 
  private:
   void Write(std::string_view text) {
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+      failed_ = true;
   }
 
   std::FILE* file_;
@@ -141,10 +142,14 @@ class BatchRun {
 // The read error in the program's own words.
 const char* ReadErrorText(int error) {
   switch (error) {
-    case EISDIR: return "die Eingabe ist ein Verzeichnis";
-    case EBADF: return "keine Eingabe geöffnet";
-    case EIO: return "Ein-/Ausgabefehler";
-    default: return "die Eingabe kann nicht gelesen werden";
+    case EISDIR:
+      return "die Eingabe ist ein Verzeichnis";
+    case EBADF:
+      return "keine Eingabe geöffnet";
+    case EIO:
+      return "Ein-/Ausgabefehler";
+    default:
+      return "die Eingabe kann nicht gelesen werden";
   }
 }
 
@@ -153,13 +158,14 @@ const char* ReadErrorText(int error) {
 int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal) {
   BatchRun run(output, errors, terminal);
   LineReader reader(input);
-  const LineReader::End end = reader.ForEachLine([&run](std::string_view line) { return run.Line(line); },
-                                                 [&run] { return run.Flush(); });
+  const LineReader::End end = reader.ForEachLine(
+      [&run](std::string_view line) { return run.Line(line); }, [&run] { return run.Flush(); });
   const int read_error = errno;
   // The caller reports a write error, once, with every other output.
   if (!run.Flush() || end == LineReader::End::kStopped) return kExitFailed;
   if (end == LineReader::End::kReadError) {
-    const std::string message = std::string("umrechnen: Lesefehler: ") + ReadErrorText(read_error) + "\n";
+    const std::string message =
+        std::string("umrechnen: Lesefehler: ") + ReadErrorText(read_error) + "\n";
     std::fputs(terminal.FromUtf8(message).c_str(), errors);
     return kExitFailed;
   }

@@ -3,7 +3,6 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <vector>
 
@@ -77,7 +76,9 @@ bool LooksLikeOption(std::string_view arg) {
 }
 
 // As CLI11 decides it: a flag expects no item.
-bool TakesValue(const CLI::Option* option) { return option->get_items_expected_max() > 0; }
+bool TakesValue(const CLI::Option* option) {
+  return option->get_items_expected_max() > 0;
+}
 
 // The option of `app` that `arg` names by itself, if any: "--name", "-x" or
 // the first letter of a bundle.
@@ -92,9 +93,9 @@ const CLI::Option* OptionNamedBy(const CLI::App& app, const std::string& arg) {
 // One option of the command line, named as the user wrote it.
 struct Written {
   const CLI::Option* option;
-  std::string name;             // "-s", "--separator"
-  bool flag_value = false;      // a flag given "=VALUE"
-  bool missing_value = false;   // an option that takes a value, without one
+  std::string name;            // "-s", "--separator"
+  bool flag_value = false;     // a flag given "=VALUE"
+  bool missing_value = false;  // an option that takes a value, without one
 };
 
 // The options of `args` in their order, split as CLI11 splits them: long
@@ -207,17 +208,17 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
   app.set_help_flag("-h,--help", "Zeigt diese Hilfe");
   app.set_version_flag("--version", std::string("umrechnen ") + UMRECHNEN_VERSION,
                        "Zeigt die Version");
-  CLI::Option* back = app.add_flag("-b,--back", options.back,
-                                   "Rechnet von der rechten Einheit in die linke");
+  CLI::Option* back =
+      app.add_flag("-b,--back", options.back, "Rechnet von der rechten Einheit in die linke");
   bool list_wanted = false;
   bool batch_wanted = false;
-  CLI::Option* list = app.add_flag("-l,--list", list_wanted,
-                                   "Zeigt die Paare: Nummer, Beschriftung, Einheiten");
-  CLI::Option* batch = app.add_flag("--batch", batch_wanted,
-                                    "Rechnet Zeilen CODE<Tab>TEXT von stdin um");
+  CLI::Option* list =
+      app.add_flag("-l,--list", list_wanted, "Zeigt die Paare: Nummer, Beschriftung, Einheiten");
+  CLI::Option* batch =
+      app.add_flag("--batch", batch_wanted, "Rechnet Zeilen CODE<Tab>TEXT von stdin um");
   CLI::Option* separator = app.add_option("-s,--separator", options.separator,
-                 "Dezimalzeichen Z statt des Zeichens des Benutzers")
-      ->type_name("Z");
+                                          "Dezimalzeichen Z statt des Zeichens des Benutzers")
+                               ->type_name("Z");
   list->excludes(back)->excludes(batch);
   batch->excludes(back);
 
@@ -237,9 +238,11 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
     // Name the two modes that clash, in the order the usage lines show them.
     std::vector<std::string> given;
     for (const CLI::Option* mode : {list, batch, back}) {
-      if (std::string name = NameAsWritten(written, mode); !name.empty()) given.push_back(std::move(name));
+      if (std::string name = NameAsWritten(written, mode); !name.empty())
+        given.push_back(std::move(name));
     }
-    failure = given.size() < 2 ? "diese Optionen gehen nicht zusammen" : given[0] + " und " + given[1] + " gehen nicht zusammen";
+    failure = given.size() < 2 ? "diese Optionen gehen nicht zusammen"
+                               : given[0] + " und " + given[1] + " gehen nicht zusammen";
   } catch (const CLI::ParseError&) {
     // CLI11 raises ArgumentMismatch for the problems WrittenProblem names,
     // in its own English and with the option's long name only.
@@ -264,7 +267,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
     if (!after_mark && arg == "--") {
       after_mark = true;
     } else if (!after_mark && LooksLikeOption(arg)) {
-      return UsageError(terminal.FromUtf8("unbekannte Option ") + QuotedArgument(arg, terminal), terminal);
+      return UsageError(terminal.FromUtf8("unbekannte Option ") + QuotedArgument(arg, terminal),
+                        terminal);
     } else {
       positionals.push_back(std::move(arg));
     }
@@ -273,9 +277,10 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
   if (list_wanted || batch_wanted) {
     options.mode = list_wanted ? Mode::kList : Mode::kBatch;
     if (!positionals.empty()) {
-      return UsageError(terminal.FromUtf8("zu --list und --batch gehört kein PAAR und kein WERT: ") +
-                            QuotedArgument(positionals.front(), terminal),
-                        terminal);
+      return UsageError(
+          terminal.FromUtf8("zu --list und --batch gehört kein PAAR und kein WERT: ") +
+              QuotedArgument(positionals.front(), terminal),
+          terminal);
     }
     return options;
   }

@@ -44,12 +44,14 @@ class LineReader {
     bool at_start = true;     // undecided whether a byte-order mark comes
     for (;;) {
       if (at_start && (end >= kByteOrderMark.size() || std::memchr(data, '\n', end) != nullptr)) {
-        if (std::string_view(data, end).starts_with(kByteOrderMark)) begin = scanned = kByteOrderMark.size();
+        if (std::string_view(data, end).starts_with(kByteOrderMark))
+          begin = scanned = kByteOrderMark.size();
         at_start = false;
       }
       if (!at_start) {
         while (const void* found = std::memchr(data + scanned, '\n', end - scanned)) {
-          const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+          const std::size_t newline =
+              static_cast<std::size_t>(static_cast<const char*>(found) - data);
           std::size_t stop = newline;
           if (stop > begin && data[stop - 1] == '\r') --stop;
           const bool go_on = line(std::string_view(data + begin, stop - begin));

@@ -6,17 +6,17 @@
 
 #include <algorithm>
 #include <clocale>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "arithmetic_mode.h"
 #include "batch.h"
 #include "command_line.h"
 #include "conversion.h"
 #include "exit_status.h"
-#include "arithmetic_mode.h"
 #include "number_text.h"
 #include "pair_choice.h"
 #include "pair_list.h"
@@ -31,23 +31,29 @@ namespace {
 // CheckSeparator takes. Anything else is a usage error, which names the
 // option as `name` wrote it. Gives that error's status, or nothing once the
 // engine has the separator.
-std::optional<int> UseSeparator(std::string_view given, std::string_view name, const TerminalText& terminal) {
+std::optional<int> UseSeparator(std::string_view given, std::string_view name,
+                                const TerminalText& terminal) {
   const std::string bytes = terminal.ToEngine(given);
   const std::string quoted = QuotedArgument(given, terminal);
   const auto refuse = [&](std::string_view why) {
-    return UsageError(terminal.FromUtf8(std::string(name) + ": ") + quoted + terminal.FromUtf8(why), terminal);
+    return UsageError(terminal.FromUtf8(std::string(name) + ": ") + quoted + terminal.FromUtf8(why),
+                      terminal);
   };
   if (bytes.size() != 1) {
-    return UsageError(terminal.FromUtf8(std::string(name) + " braucht genau ein Zeichen aus Windows-1252, nicht ") +
+    return UsageError(terminal.FromUtf8(std::string(name) +
+                                        " braucht genau ein Zeichen aus Windows-1252, nicht ") +
                           quoted,
                       terminal);
   }
   switch (CheckSeparator(bytes[0])) {
-    case SeparatorProblem::kNotWindows1252: return refuse(" ist kein Zeichen aus Windows-1252");
-    case SeparatorProblem::kControl: return refuse(" ist ein Steuerzeichen und kann kein Dezimalzeichen sein");
+    case SeparatorProblem::kNotWindows1252:
+      return refuse(" ist kein Zeichen aus Windows-1252");
+    case SeparatorProblem::kControl:
+      return refuse(" ist ein Steuerzeichen und kann kein Dezimalzeichen sein");
     case SeparatorProblem::kPartOfNumbers:
       return refuse(" ist Teil von Zahlen und kann kein Dezimalzeichen sein");
-    case SeparatorProblem::kNone: break;
+    case SeparatorProblem::kNone:
+      break;
   }
   umr::SetDecimalSeparator(bytes[0]);
   return std::nullopt;
@@ -74,18 +80,21 @@ std::vector<std::size_t> AllPairs() {
 
 // The usage error for words that name no single conversion, with the pairs
 // that come into question.
-int PairError(const PairChoice& choice, const std::vector<std::string>& words, const TerminalText& terminal) {
+int PairError(const PairChoice& choice, const std::vector<std::string>& words,
+              const TerminalText& terminal) {
   const std::string culprit = QuotedArgument(words[choice.culprit], terminal);
   const auto say = [&terminal](std::string_view utf8) { return terminal.FromUtf8(utf8); };
   switch (choice.problem) {
     case PairChoice::Problem::kAmbiguous:
-      return UsageError(culprit + say(" gehört zu mehreren Paaren; die zweite Einheit oder die Nummer "
-                                      "entscheidet:") +
+      return UsageError(culprit +
+                            say(" gehört zu mehreren Paaren; die zweite Einheit oder die Nummer "
+                                "entscheidet:") +
                             PairRows(choice.candidates, terminal),
                         terminal);
     case PairChoice::Problem::kNoCommonPair:
-      return UsageError(say("kein Paar rechnet von ") + QuotedArgument(words[0], terminal) + say(" in ") +
-                            culprit + say(" um; die Paare sind:") + PairRows(AllPairs(), terminal),
+      return UsageError(say("kein Paar rechnet von ") + QuotedArgument(words[0], terminal) +
+                            say(" in ") + culprit + say(" um; die Paare sind:") +
+                            PairRows(AllPairs(), terminal),
                         terminal);
     case PairChoice::Problem::kMissingUnit:
       return UsageError(say("nach ") + culprit + say(" fehlt die Einheit"), terminal);
@@ -101,8 +110,8 @@ int PairError(const PairChoice& choice, const std::vector<std::string>& words, c
     case PairChoice::Problem::kNone:
       break;
   }
-  return UsageError(say(choice.culprit == 0 ? "unbekanntes Paar " : "unbekannte Einheit ") + culprit +
-                        say("; die Paare sind:") + PairRows(AllPairs(), terminal),
+  return UsageError(say(choice.culprit == 0 ? "unbekanntes Paar " : "unbekannte Einheit ") +
+                        culprit + say("; die Paare sind:") + PairRows(AllPairs(), terminal),
                     terminal);
 }
 
@@ -112,8 +121,10 @@ int Convert(const Options& options, const TerminalText& terminal) {
     names.push_back(terminal.ToEngine(options.words[i]));
   }
   const PairChoice choice = ChoosePair(names, options.back);
-  if (choice.problem != PairChoice::Problem::kNone) return PairError(choice, options.words, terminal);
-  if (choice.words_used == options.words.size()) return UsageError(terminal.FromUtf8("WERT fehlt"), terminal);
+  if (choice.problem != PairChoice::Problem::kNone)
+    return PairError(choice, options.words, terminal);
+  if (choice.words_used == options.words.size())
+    return UsageError(terminal.FromUtf8("WERT fehlt"), terminal);
 
   int status = kExitConverted;
   for (std::size_t i = choice.words_used; i < options.words.size(); ++i) {
@@ -141,7 +152,8 @@ int Run(int argc, char** argv) {
   const Options& options = std::get<Options>(parsed);
 
   if (options.separator) {
-    if (const std::optional<int> refused = UseSeparator(*options.separator, options.separator_name, terminal)) {
+    if (const std::optional<int> refused =
+            UseSeparator(*options.separator, options.separator_name, terminal)) {
       return *refused;
     }
   } else {

@@ -46,7 +46,8 @@ PairChoice ChoosePair(const std::vector<std::string>& words, bool back) {
 
   const bool connected = words.size() > 1 && IsConnectingWord(words[1]);
   const std::size_t second = connected ? 2 : 1;
-  const std::vector<Unit> to = second < words.size() ? UnitsNamedBy(words[second]) : std::vector<Unit>{};
+  const std::vector<Unit> to =
+      second < words.size() ? UnitsNamedBy(words[second]) : std::vector<Unit>{};
   if (connected && to.empty()) {
     return second < words.size() ? Problem(PairChoice::Problem::kUnknown, second)
                                  : Problem(PairChoice::Problem::kMissingUnit, 1);

@@ -17,17 +17,17 @@ namespace umrechnen {
 struct PairChoice {
   enum class Problem {
     kNone,
-    kUnknown,         // words[culprit] names no pair and no unit
-    kUnknownNumber,   // words[0] is a number that no pair has
-    kAmbiguous,       // the words fit each pair in `candidates`
-    kNoCommonPair,    // two units that no pair joins
-    kMissingUnit,     // "in" or "nach" without a unit after it
-    kBackWithUnits,   // --back given to unit words, which name the direction
+    kUnknown,        // words[culprit] names no pair and no unit
+    kUnknownNumber,  // words[0] is a number that no pair has
+    kAmbiguous,      // the words fit each pair in `candidates`
+    kNoCommonPair,   // two units that no pair joins
+    kMissingUnit,    // "in" or "nach" without a unit after it
+    kBackWithUnits,  // --back given to unit words, which name the direction
   };
   Problem problem = Problem::kNone;
   umr::ConversionCode code = 0;
-  std::size_t words_used = 0;          // the values follow these words
-  std::size_t culprit = 0;             // the word a problem is about
+  std::size_t words_used = 0;           // the values follow these words
+  std::size_t culprit = 0;              // the word a problem is about
   std::vector<std::size_t> candidates;  // for kAmbiguous
 };
 

@@ -16,13 +16,15 @@ static_assert(std::tuple_size_v<decltype(umr::PairTable)> <= 9, "numbers are one
 
 std::size_t CaptionWidth() {
   std::size_t width = 0;
-  for (const umr::ConversionPair& pair : umr::PairTable) width = std::max(width, pair.caption.size());
+  for (const umr::ConversionPair& pair : umr::PairTable)
+    width = std::max(width, pair.caption.size());
   return width;
 }
 
 std::size_t LeftUnitWidth() {
   std::size_t width = 0;
-  for (const umr::ConversionPair& pair : umr::PairTable) width = std::max(width, pair.left_unit.size());
+  for (const umr::ConversionPair& pair : umr::PairTable)
+    width = std::max(width, pair.left_unit.size());
   return width;
 }
 

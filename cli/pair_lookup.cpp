@@ -11,7 +11,9 @@ namespace umrechnen {
 namespace {
 
 // Blanks in Windows-1252: space, tab, no-break space.
-bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == 0xA0; }
+bool IsBlank(unsigned char c) {
+  return c == ' ' || c == '\t' || c == 0xA0;
+}
 
 // Blanks and hyphens: hyphen-minus, soft hyphen, en dash, em dash.
 bool IsIgnored(unsigned char c) {
@@ -56,13 +58,16 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
-bool IsNumber(std::string_view name) { return AllDigits(WithoutBlanks(name)); }
+bool IsNumber(std::string_view name) {
+  return AllDigits(WithoutBlanks(name));
+}
 
 std::optional<std::size_t> PairOfNumberOrCaption(std::string_view name) {
   if (IsNumber(name)) {
     // Digits are a number, never a word: "01" is no number --list shows.
     const std::string digits = WithoutBlanks(name);
-    if (digits.size() == 1 && digits[0] >= '1' && digits[0] <= '8') return static_cast<std::size_t>(digits[0] - '1');
+    if (digits.size() == 1 && digits[0] >= '1' && digits[0] <= '8')
+      return static_cast<std::size_t>(digits[0] - '1');
     return std::nullopt;
   }
   const std::string wanted = Normalise(name);
@@ -82,12 +87,14 @@ std::vector<Unit> UnitsNamedBy(std::string_view word) {
     const umr::ConversionPair& pair = umr::PairTable[i];
     const std::size_t at = pair.caption.find(kWordBreak);
     const std::string_view left_word = pair.caption.substr(0, at);
-    const std::string_view right_word =
-        at == std::string_view::npos ? std::string_view() : pair.caption.substr(at + kWordBreak.size());
+    const std::string_view right_word = at == std::string_view::npos
+                                            ? std::string_view()
+                                            : pair.caption.substr(at + kWordBreak.size());
     for (const bool right : {false, true}) {
       const std::string_view label = right ? pair.right_unit : pair.left_unit;
       const std::string_view caption_word = right ? right_word : left_word;
-      if (Normalise(label) == wanted || Normalise(caption_word) == wanted) found.push_back({i, right});
+      if (Normalise(label) == wanted || Normalise(caption_word) == wanted)
+        found.push_back({i, right});
     }
   }
   return found;

@@ -8,9 +8,9 @@ namespace umrechnen {
 
 enum class SeparatorProblem {
   kNone,
-  kNotWindows1252,   // 0x81: a character the set lacks, or one of its five unassigned bytes
-  kControl,          // C0 or DEL: a line feed would split a result, an ESC reach the terminal
-  kPartOfNumbers,    // a digit, blank, sign, E or e
+  kNotWindows1252,  // 0x81: a character the set lacks, or one of its five unassigned bytes
+  kControl,         // C0 or DEL: a line feed would split a result, an ESC reach the terminal
+  kPartOfNumbers,   // a digit, blank, sign, E or e
 };
 
 // `byte` is the separator in Windows-1252, 0x81 for anything the set lacks.

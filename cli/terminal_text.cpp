@@ -83,7 +83,9 @@ std::string Convert(iconv_t cd, std::string_view in, Unconvertible unconvertible
 
 }  // namespace
 
-TerminalText TerminalText::FromLocale() { return TerminalText(nl_langinfo(CODESET)); }
+TerminalText TerminalText::FromLocale() {
+  return TerminalText(nl_langinfo(CODESET));
+}
 
 TerminalText::TerminalText(std::string_view codeset) {
   if (MeansUtf8(codeset)) return;
@@ -122,7 +124,8 @@ std::string TerminalText::ToEngine(std::string_view terminal) const {
   while (!terminal.empty()) {
     std::size_t converted = 0;
     if (terminal.size() > kPiece) {
-      bytes += umr::Cp1252FromUtf8(Convert(to_utf8_, terminal.substr(0, kPiece), KeepByte, &converted));
+      bytes +=
+          umr::Cp1252FromUtf8(Convert(to_utf8_, terminal.substr(0, kPiece), KeepByte, &converted));
     }
     if (converted == 0) {  // the last piece
       bytes += umr::Cp1252FromUtf8(Convert(to_utf8_, terminal, KeepByte));
@@ -133,7 +136,9 @@ std::string TerminalText::ToEngine(std::string_view terminal) const {
   return bytes;
 }
 
-std::string TerminalText::Quoted(std::string_view terminal) const { return VisibleText(terminal, *this); }
+std::string TerminalText::Quoted(std::string_view terminal) const {
+  return VisibleText(terminal, *this);
+}
 
 std::string TerminalText::FromUtf8(std::string_view utf8) const {
   if (IsUtf8()) return std::string(utf8);

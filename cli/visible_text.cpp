@@ -15,7 +15,9 @@ constexpr std::size_t kShownCharacters = 100;
 constexpr std::size_t kMostBytesPerCharacter = 16;
 constexpr std::string_view kEllipsis = "…";
 
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+bool IsControl(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
 
 // The characters that change the direction of what follows or take no room:
 // zero width space to right-to-left mark, the embeddings and overrides, the
@@ -34,9 +36,15 @@ void AppendCodePointEscape(std::string& out, char32_t code) {
 
 void AppendEscape(std::string& out, char32_t code) {
   switch (code) {
-    case '\t': out += "\\t"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
+    case '\t':
+      out += "\\t";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
     default: {
       char hex[5];
       std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(code));

@@ -30,7 +30,9 @@ std::uint16_t CurrentControlWord() {
   return word;
 }
 
-void SetEngineArithmeticMode() { LoadEngineControlWord(); }
+void SetEngineArithmeticMode() {
+  LoadEngineControlWord();
+}
 
 ArithmeticModeScope::ArithmeticModeScope() {
   if (CurrentControlWord() == kEngineControlWord) return;

@@ -17,7 +17,7 @@ namespace {
 constexpr char kFullStop = '.';
 
 char g_separator = kFullStop;
-bool g_read_pending = false;  // RefreshDecimalSeparatorOnFirstUse, not yet read
+bool g_read_pending = false;                     // RefreshDecimalSeparatorOnFirstUse, not yet read
 DesktopLocaleSource g_desktop_locale = nullptr;  // asked by that read only
 
 std::string Environment(const char* variable) {
@@ -28,7 +28,8 @@ std::string Environment(const char* variable) {
 }  // namespace
 
 char DecimalSeparator() {
-  if (g_read_pending) RefreshDecimalSeparator(g_desktop_locale != nullptr ? g_desktop_locale() : "");
+  if (g_read_pending)
+    RefreshDecimalSeparator(g_desktop_locale != nullptr ? g_desktop_locale() : "");
   return g_separator;
 }
 
@@ -39,7 +40,8 @@ void SetDecimalSeparator(char separator) {
 
 void RefreshDecimalSeparator(std::string_view desktop_locale) {
   g_read_pending = false;
-  g_separator = DecimalSeparatorOfLocale(DecimalSeparatorLocaleName(desktop_locale)).value_or(kFullStop);
+  g_separator =
+      DecimalSeparatorOfLocale(DecimalSeparatorLocaleName(desktop_locale)).value_or(kFullStop);
 }
 
 void RefreshDecimalSeparatorOnFirstUse(DesktopLocaleSource desktop_locale) {
@@ -65,7 +67,8 @@ std::optional<char> DecimalSeparatorOfLocale(const std::string& locale_name) {
   std::optional<char> result;
   if (codeset == "UTF-8") {
     char32_t cp;
-    if (!separator.empty() && DecodeUtf8(separator, cp) == separator.size()) result = Cp1252FromCodePoint(cp);
+    if (!separator.empty() && DecodeUtf8(separator, cp) == separator.size())
+      result = Cp1252FromCodePoint(cp);
   } else if (separator.size() == 1 && static_cast<unsigned char>(separator[0]) < 0x80) {
     result = separator[0];  // ASCII means the same in every single-byte code set
   }

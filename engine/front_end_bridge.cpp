@@ -18,11 +18,16 @@ bool IsAscii(std::string_view text) {
 
 }  // namespace
 
-std::string Utf8FrontEnd::ToEngine(std::string_view text) const { return Cp1252FromUtf8(text); }
+std::string Utf8FrontEnd::ToEngine(std::string_view text) const {
+  return Cp1252FromUtf8(text);
+}
 
-std::string Utf8FrontEnd::FromEngine(std::string_view cp1252) const { return Utf8FromCp1252(cp1252); }
+std::string Utf8FrontEnd::FromEngine(std::string_view cp1252) const {
+  return Utf8FromCp1252(cp1252);
+}
 
-RechneOutcome RechneText(const FrontEndText& front_end, std::string_view text, ConversionCode code) {
+RechneOutcome RechneText(const FrontEndText& front_end, std::string_view text,
+                         ConversionCode code) {
   const std::optional<NumberText> result =
       IsAscii(text) ? TryRechne(text, code) : TryRechne(front_end.ToEngine(text), code);
   if (!result) return RechneOutcome::Failure(ConversionErrorMessage(front_end.Quoted(text)));
@@ -31,8 +36,8 @@ RechneOutcome RechneText(const FrontEndText& front_end, std::string_view text, C
   return RechneOutcome::Result(front_end.FromEngine(result->View()));
 }
 
-std::string RechneOrReport(const FrontEndText& front_end, std::string_view text, ConversionCode code,
-                           const ErrorReporter& report) {
+std::string RechneOrReport(const FrontEndText& front_end, std::string_view text,
+                           ConversionCode code, const ErrorReporter& report) {
   const RechneOutcome outcome = RechneText(front_end, text, code);
   if (!outcome.Converted()) {
     report(outcome.Text());

@@ -57,7 +57,9 @@ class RechneOutcome {
  public:
   static RechneOutcome Result(const NumberText& number) { return RechneOutcome(true, number, {}); }
   static RechneOutcome Result(std::string text) { return RechneOutcome(true, {}, std::move(text)); }
-  static RechneOutcome Failure(std::string message) { return RechneOutcome(false, {}, std::move(message)); }
+  static RechneOutcome Failure(std::string message) {
+    return RechneOutcome(false, {}, std::move(message));
+  }
 
   bool Converted() const { return converted_; }
   // The result when Converted(), else the message (without a line end).
@@ -69,7 +71,7 @@ class RechneOutcome {
 
   bool converted_;
   NumberText number_;  // a result in ASCII, held without allocating
-  std::string text_;  // any other result, or the message; never empty
+  std::string text_;   // any other result, or the message; never empty
 };
 
 // Converts `text` with the code's formula. The failure message is
@@ -88,7 +90,7 @@ using ErrorReporter = std::function<void(std::string_view message)>;
 // caller's code (a modal box runs a nested event loop, with toolkit and
 // library code computing in floating point) and must run in the caller's own
 // x87 mode.
-std::string RechneOrReport(const FrontEndText& front_end, std::string_view text, ConversionCode code,
-                           const ErrorReporter& report);
+std::string RechneOrReport(const FrontEndText& front_end, std::string_view text,
+                           ConversionCode code, const ErrorReporter& report);
 
 }  // namespace umr

@@ -27,7 +27,9 @@ int BinaryExponent(std::uint64_t magnitude_bits) {
 // floor(e2 * 19728 / 65536) + 1, rounding toward minus infinity, which is
 // what an arithmetic right shift does. 19728 / 65536 = 0.301025390625 lies
 // just below log10(2), so the estimate is never too low by more than one.
-int EstimateDecimalExponent(int e2) { return ((e2 * 19728) >> 16) + 1; }
+int EstimateDecimalExponent(int e2) {
+  return ((e2 * 19728) >> 16) + 1;
+}
 
 }  // namespace
 

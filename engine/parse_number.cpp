@@ -22,7 +22,9 @@ constexpr int kExponentStop = 500;
 // bookkeeping (and so cannot overflow on huge texts).
 constexpr std::int64_t kFractionCountCap = 1 << 20;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 class Reader {
  public:

@@ -27,7 +27,8 @@ std::size_t DecodeUtf8(std::string_view s, char32_t& code_point) {
     if ((c & 0xC0) != 0x80) return 0;
     code_point = (code_point << 6) | (c & 0x3F);
   }
-  if (code_point < min || code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF)) return 0;
+  if (code_point < min || code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF))
+    return 0;
   return length;
 }
 

@@ -80,7 +80,7 @@ const Gio* LoadGio() {
 // The settings object, made once; nullptr without a session bus, without
 // GIO, or where the schema is missing.
 GSettings* Settings() {
-  static GSettings* settings = [] () -> GSettings* {
+  static GSettings* settings = []() -> GSettings* {
     if (!HaveSessionBus()) return nullptr;
     const Gio* gio = LoadGio();
     if (gio == nullptr) return nullptr;
@@ -93,8 +93,8 @@ GSettings* Settings() {
       // A machine without the dconf back-end gets GIO's memory back-end,
       // which announces itself on standard error; that is no news here.
       const guint handler = gio->log_set_handler(
-          "GLib-GIO", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_WARNING),
-          Quiet, nullptr);
+          "GLib-GIO", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_WARNING), Quiet,
+          nullptr);
       made = gio->settings_new_full(schema, nullptr, nullptr);
       gio->log_remove_handler("GLib-GIO", handler);
       // Only a watched GSettings follows changes made by other programs;
@@ -108,9 +108,13 @@ GSettings* Settings() {
   return settings;
 }
 
-void RefreshWithTheSetting() { umr::RefreshDecimalSeparator(GnomeFormatsLocale()); }
+void RefreshWithTheSetting() {
+  umr::RefreshDecimalSeparator(GnomeFormatsLocale());
+}
 
-void OnRegionChanged(GSettings*, gchar*, gpointer) { RefreshWithTheSetting(); }
+void OnRegionChanged(GSettings*, gchar*, gpointer) {
+  RefreshWithTheSetting();
+}
 
 // Connects the watch once, for the life of the settings object; a plain
 // function and no data, so the watch holds nothing that could leak. False
@@ -118,9 +122,9 @@ void OnRegionChanged(GSettings*, gchar*, gpointer) { RefreshWithTheSetting(); }
 bool WatchTheSetting() {
   GSettings* settings = Settings();
   if (settings == nullptr) return false;
-  [[maybe_unused]] static const gulong watch = LoadGio()->signal_connect_data(
-      settings, "changed::region", G_CALLBACK(OnRegionChanged), nullptr, nullptr,
-      static_cast<GConnectFlags>(0));
+  [[maybe_unused]] static const gulong watch =
+      LoadGio()->signal_connect_data(settings, "changed::region", G_CALLBACK(OnRegionChanged),
+                                     nullptr, nullptr, static_cast<GConnectFlags>(0));
   return true;
 }
 
@@ -143,6 +147,8 @@ std::string GnomeFormatsLocale() {
   return locale;
 }
 
-void FollowDecimalSeparatorFromFirstUse() { umr::RefreshDecimalSeparatorOnFirstUse(&LocaleFollowedFromNowOn); }
+void FollowDecimalSeparatorFromFirstUse() {
+  umr::RefreshDecimalSeparatorOnFirstUse(&LocaleFollowedFromNowOn);
+}
 
 }  // namespace umr::platform

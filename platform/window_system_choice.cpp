@@ -8,7 +8,9 @@
 namespace umr::platform {
 namespace {
 
-bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+bool IsSet(const char* value) {
+  return value != nullptr && *value != '\0';
+}
 
 }  // namespace
 

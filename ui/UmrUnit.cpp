@@ -9,8 +9,8 @@
 #include <type_traits>
 
 #include "conversion.h"
-#include "front_end_bridge.h"
 #include "form_layout.h"
+#include "front_end_bridge.h"
 #include "message_box.h"
 #include "picture.h"
 #include "screen_density.h"
@@ -26,10 +26,14 @@ QString Text(std::string_view utf8) {
 
 QFont FontOf(FontKind kind, double scale) {
   switch (kind) {
-    case FontKind::Window: return UiFont(UiFontSize::Small, false, scale);
-    case FontKind::Regular10: return UiFont(UiFontSize::Large, false, scale);
-    case FontKind::Bold8: return UiFont(UiFontSize::Small, true, scale);
-    case FontKind::Bold10: return UiFont(UiFontSize::Large, true, scale);
+    case FontKind::Window:
+      return UiFont(UiFontSize::Small, false, scale);
+    case FontKind::Regular10:
+      return UiFont(UiFontSize::Large, false, scale);
+    case FontKind::Bold8:
+      return UiFont(UiFontSize::Small, true, scale);
+    case FontKind::Bold10:
+      return UiFont(UiFontSize::Large, true, scale);
   }
   return {};
 }
@@ -43,7 +47,8 @@ QFont FontOf(FontKind kind, double scale) {
 // on X11 at the same density, to within one of the compositor's pixels.
 double LayoutScaleForScreen(const QScreen* screen) {
   const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-  const int line_height = QFontMetrics(FontOf(FontKind::Window, ScreenDensity(screen) * ratio)).height();
+  const int line_height =
+      QFontMetrics(FontOf(FontKind::Window, ScreenDensity(screen) * ratio)).height();
   if (line_height == kDesignLineHeight && ratio == 1.0) return 1.0;
   return static_cast<double>(line_height) / kDesignLineHeight / ratio;
 }
@@ -51,10 +56,9 @@ double LayoutScaleForScreen(const QScreen* screen) {
 }  // namespace
 
 TUmrForm::TUmrForm(QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName("UmrForm");
   setWindowTitle(Text(kWindowTitle));
   setBackgroundRole(QPalette::Button);  // the button-face colour
@@ -187,9 +191,13 @@ void TUmrForm::LabelFieldsWithUnits() {
                              LB->Caption());
 }
 
-void TUmrForm::BtRechneClick(QObject*) { Convert(ESource, false, EResult); }
+void TUmrForm::BtRechneClick(QObject*) {
+  Convert(ESource, false, EResult);
+}
 
-void TUmrForm::BtRechneBackClick(QObject*) { Convert(EResult, true, ESource); }
+void TUmrForm::BtRechneBackClick(QObject*) {
+  Convert(EResult, true, ESource);
+}
 
 void TUmrForm::Convert(TEdit* source, bool back, TEdit* target) {
   const int row = RGChoice->ItemIndex();
@@ -209,11 +217,14 @@ void TUmrForm::BtInfoClick(QObject*) {
   ShowMessageBox(MessageBoxKind::Information, InformationText());
 }
 
-void TUmrForm::BtCloseClick(QObject*) { close(); }
+void TUmrForm::BtCloseClick(QObject*) {
+  close();
+}
 
 QString TUmrForm::InformationText() {
-  return QStringLiteral("Umrechnungsprogramm, vom Team des Umrechnungsprogramms\r\n"
-                        "Copyright \u00A9 " UMR_COPYRIGHT_YEAR " Das Umrechnungsprogramm-Team\r\n" UMR_HOMEPAGE_URL);
+  return QStringLiteral(
+      "Umrechnungsprogramm, vom Team des Umrechnungsprogramms\r\n"
+      "Copyright \u00A9 " UMR_COPYRIGHT_YEAR " Das Umrechnungsprogramm-Team\r\n" UMR_HOMEPAGE_URL);
 }
 
 }  // namespace umr::ui

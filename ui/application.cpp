@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <csignal>
 #include <exception>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace umr::ui {
 namespace {
@@ -54,7 +55,8 @@ void UmrApplication::EndOnTerminationSignals() {
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal_number, &action, nullptr);
+  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT})
+    sigaction(signal_number, &action, nullptr);
 }
 
 }  // namespace umr::ui

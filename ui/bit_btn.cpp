@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bit_btn.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
 #include "button_content.h"
 #include "system_colours.h"
@@ -14,8 +15,8 @@
 namespace umr::ui {
 namespace {
 
-constexpr int kFrame = 2;        // the classic 3-D frame is two pixels wide
-constexpr int kFocusInset = 4;   // the dotted focus rectangle lies this far inside
+constexpr int kFrame = 2;       // the classic 3-D frame is two pixels wide
+constexpr int kFocusInset = 4;  // the dotted focus rectangle lies this far inside
 
 }  // namespace
 
@@ -26,18 +27,22 @@ void TBitBtn::SetGlyph(const QPixmap& picture) {
   update();
 }
 
-QSize TBitBtn::CaptionSize() const { return fontMetrics().size(Qt::TextShowMnemonic, text()); }
+QSize TBitBtn::CaptionSize() const {
+  return fontMetrics().size(Qt::TextShowMnemonic, text());
+}
 
 QPoint TBitBtn::PicturePlace() const {
   const QSize content = size() - QSize(2 * kFrame, 2 * kFrame);
   return QPoint(kFrame, kFrame) +
-         PlaceButtonContent(content, glyph_.deviceIndependentSize().toSize(), CaptionSize()).picture;
+         PlaceButtonContent(content, glyph_.deviceIndependentSize().toSize(), CaptionSize())
+             .picture;
 }
 
 QPoint TBitBtn::CaptionPlace() const {
   const QSize content = size() - QSize(2 * kFrame, 2 * kFrame);
   return QPoint(kFrame, kFrame) +
-         PlaceButtonContent(content, glyph_.deviceIndependentSize().toSize(), CaptionSize()).caption;
+         PlaceButtonContent(content, glyph_.deviceIndependentSize().toSize(), CaptionSize())
+             .caption;
 }
 
 // Qt's own access key handling shows the press for 100 ms and only then
@@ -78,8 +83,8 @@ void TBitBtn::paintEvent(QPaintEvent*) {
   const QPoint shift = down ? QPoint(1, 1) : QPoint();
   painter.drawPixmap(PicturePlace() + shift, glyph_);
   const QRect caption(CaptionPlace() + shift, CaptionSize());
-  style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
-                        pal, isEnabled(), text(), QPalette::WindowText);
+  style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, pal,
+                        isEnabled(), text(), QPalette::WindowText);
 
   if (focused) {
     QStyleOptionFocusRect option;

@@ -19,8 +19,8 @@ namespace umr::ui {
 class BoxText {
  public:
   struct Line {
-    QString text;             // as shown: markers removed, tabs kept
-    QList<int> underlined;    // indices into text
+    QString text;           // as shown: markers removed, tabs kept
+    QList<int> underlined;  // indices into text
   };
 
   BoxText(const QString& source, const QFont& font, int wrap_width, int tab_width);

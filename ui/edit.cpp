@@ -56,7 +56,9 @@ void TEdit::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) HideSelectionWhileInactive();
 }
 
-void TEdit::SetTypingLimit(int length) { limit_->SetLimit(length); }
+void TEdit::SetTypingLimit(int length) {
+  limit_->SetLimit(length);
+}
 
 // setText leaves the caret at the end, and a text wider than the field
 // then shows its end: the user would read another number.

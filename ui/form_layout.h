@@ -29,11 +29,11 @@ struct ControlLayout {
   std::string_view name;
   ControlKind kind;
   int left, top, width, height;
-  std::string_view text;     // UTF-8; "&" marks the access letter. The radio items
-                             // and the units of LA and LB come from PairTable.
+  std::string_view text;  // UTF-8; "&" marks the access letter. The radio items
+                          // and the units of LA and LB come from PairTable.
   FontKind font;
-  int tab_order;             // -1: not in the tab order; the stops count 0, 1, ...
-  std::string_view picture;  // resource path, or empty
+  int tab_order;                     // -1: not in the tab order; the stops count 0, 1, ...
+  std::string_view picture;          // resource path, or empty
   std::string_view accessible_name;  // what screen readers call it; labels
                                      // are called by their captions
 };
@@ -92,6 +92,8 @@ consteval std::size_t IndexOf(std::string_view name) {
   throw "no such control";
 }
 
-consteval const ControlLayout& LayoutOf(std::string_view name) { return kControls[IndexOf(name)]; }
+consteval const ControlLayout& LayoutOf(std::string_view name) {
+  return kControls[IndexOf(name)];
+}
 
 }  // namespace umr::ui

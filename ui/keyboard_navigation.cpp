@@ -14,16 +14,21 @@
 namespace umr::ui {
 namespace {
 
-int Wrap(int index, int count) { return ((index % count) + count) % count; }
+int Wrap(int index, int count) {
+  return ((index % count) + count) % count;
+}
 
 // +1 for Right and Down, -1 for Left and Up, 0 for any other key.
 int ArrowStep(int key) {
   switch (key) {
     case Qt::Key_Right:
-    case Qt::Key_Down: return 1;
+    case Qt::Key_Down:
+      return 1;
     case Qt::Key_Left:
-    case Qt::Key_Up: return -1;
-    default: return 0;
+    case Qt::Key_Up:
+      return -1;
+    default:
+      return 0;
   }
 }
 
@@ -108,7 +113,8 @@ bool KeyboardNavigation::HandleKey(QWidget* widget, QKeyEvent* key) {
 
   if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
       modifiers == Qt::NoModifier) {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && buttons_.contains(button)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button && buttons_.contains(button)) {
       button->click();
       return true;
     }

@@ -11,8 +11,8 @@
 namespace umr::ui {
 namespace {
 
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine |
-                           Qt::TextExpandTabs | Qt::TextShowMnemonic;
+constexpr int kTextFlags =
+    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextShowMnemonic;
 
 // The classic desktop emboldens bitmap text by drawing it twice, one pixel
 // apart, and counts that pixel in the text's width.

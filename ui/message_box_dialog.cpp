@@ -77,7 +77,9 @@ class BoxTextLabel : public QLabel {
 // name "QMessageBox" and answers the application font where the theme has
 // none (as on X11 and offscreen). QApplication::setFont without a class name
 // would empty that table.
-QFont MessageBoxFont() { return QApplication::font("QMessageBox"); }
+QFont MessageBoxFont() {
+  return QApplication::font("QMessageBox");
+}
 
 MessageBoxDialog::MessageBoxDialog(MessageBoxKind kind, const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -102,7 +104,8 @@ MessageBoxDialog::MessageBoxDialog(MessageBoxKind kind, const QString& text, QWi
   // The icon is a picture of its own, so that screen readers find it at its
   // place, named after the kind as the desktop's own message boxes name it.
   auto* icon = new QLabel(this);
-  icon->setPixmap(style()->standardIcon(IconOf(kind), nullptr, this).pixmap(QSize(kIconSize, kIconSize)));
+  icon->setPixmap(
+      style()->standardIcon(IconOf(kind), nullptr, this).pixmap(QSize(kIconSize, kIconSize)));
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   icon->setGeometry(geometry_.icon);
   icon->setAccessibleName(Title(kind));

@@ -15,7 +15,9 @@ constexpr int kButtonWidthUnits = 50;
 constexpr int kButtonHeightUnits = 14;
 constexpr int kCaptionPadding = 8;  // the button is at least "OK" plus this wide
 
-long long Area(const QRect& r) { return r.isEmpty() ? 0 : 1LL * r.width() * r.height(); }
+long long Area(const QRect& r) {
+  return r.isEmpty() ? 0 : 1LL * r.width() * r.height();
+}
 
 long long DistanceSquared(const QRect& a, const QRect& b) {
   const long long dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
@@ -43,8 +45,7 @@ MessageBoxGeometry LayOutMessageBox(BoxUnits u, QSize text, int ok_caption_width
   const int block_height = std::max(text.height(), kIconSize);
   const QSize client(std::max(block_width, button_width) + 2 * margin_x,
                      block_height + button_gap + button_height + 2 * margin_y);
-  return {client,
-          QRect(margin_x, margin_y, kIconSize, kIconSize),
+  return {client, QRect(margin_x, margin_y, kIconSize, kIconSize),
           QRect(QPoint(margin_x + kIconSize + icon_gap, margin_y), text),
           QRect((client.width() - button_width) / 2, margin_y + block_height + button_gap,
                 button_width, button_height)};

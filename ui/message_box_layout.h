@@ -22,8 +22,12 @@ struct BoxUnits {
 BoxUnits MeasureBoxUnits(const QFontMetrics& metrics);
 
 // n horizontal (vertical) units in pixels, halves rounded up.
-constexpr int HorizontalUnits(int n, int w) { return (n * w + 2) / 4; }
-constexpr int VerticalUnits(int n, int h) { return (n * h + 4) / 8; }
+constexpr int HorizontalUnits(int n, int w) {
+  return (n * w + 2) / 4;
+}
+constexpr int VerticalUnits(int n, int h) {
+  return (n * h + 4) / 8;
+}
 
 inline constexpr int kIconSize = 32;
 

@@ -89,7 +89,9 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
   painter.drawRect(shadow.adjusted(0, 0, -1, -1));
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent*) { ArrangeItems(); }
+void TRadioGroup::resizeEvent(QResizeEvent*) {
+  ArrangeItems();
+}
 
 void TRadioGroup::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) ArrangeItems();

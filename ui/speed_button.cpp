@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speed_button.h"
 
-#include <QPainter>
 #include <qdrawutil.h>
+
+#include <QPainter>
 
 #include "button_content.h"
 #include "system_colours.h"
@@ -28,7 +29,8 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
   const QBrush face(BtnFace(palette()));
   qDrawWinButton(&painter, rect(), palette(), down, &face);
   const QSize content = size() - QSize(2 * kFrame, 2 * kFrame);
-  const ButtonContentPlaces places = PlaceButtonContent(content, glyph_.deviceIndependentSize().toSize(), QSize());
+  const ButtonContentPlaces places =
+      PlaceButtonContent(content, glyph_.deviceIndependentSize().toSize(), QSize());
   const QPoint shift = down ? QPoint(1, 1) : QPoint();
   painter.drawPixmap(QPoint(kFrame, kFrame) + places.picture + shift, glyph_);
 }

@@ -10,11 +10,21 @@
 
 namespace umr::ui {
 
-inline QColor BtnFace(const QPalette& p) { return p.color(QPalette::Button); }
-inline QColor BtnHighlight(const QPalette& p) { return p.color(QPalette::Light); }
-inline QColor BtnShadow(const QPalette& p) { return p.color(QPalette::Dark); }
-inline QColor WindowText(const QPalette& p) { return p.color(QPalette::WindowText); }
+inline QColor BtnFace(const QPalette& p) {
+  return p.color(QPalette::Button);
+}
+inline QColor BtnHighlight(const QPalette& p) {
+  return p.color(QPalette::Light);
+}
+inline QColor BtnShadow(const QPalette& p) {
+  return p.color(QPalette::Dark);
+}
+inline QColor WindowText(const QPalette& p) {
+  return p.color(QPalette::WindowText);
+}
 // Qt has no window-frame role; its darkest frame colour plays that part.
-inline QColor WindowFrame(const QPalette& p) { return p.color(QPalette::Shadow); }
+inline QColor WindowFrame(const QPalette& p) {
+  return p.color(QPalette::Shadow);
+}
 
 }  // namespace umr::ui

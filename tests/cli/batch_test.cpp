@@ -105,11 +105,19 @@ TEST(Batch, WindowsLineEndsAndAByteOrderMark) {
   const Case cases[] = {
       {"CR LF", "4\t100\r\n5\t212\r\n", "212\n100\n", ""},
       {"CR LF, last line without", "4\t100\r\n5\t212", "212\n100\n", ""},
-      {"byte-order mark", "\xEF\xBB\xBF" "4\t100\n5\t212\n", "212\n100\n", ""},
-      {"both", "\xEF\xBB\xBF" "4\t100\r\n", "212\n", ""},
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "4\t100\n5\t212\n",
+       "212\n100\n", ""},
+      {"both",
+       "\xEF\xBB\xBF"
+       "4\t100\r\n",
+       "212\n", ""},
       {"one CR only", "4\t100\r\r\n", "\n", "umrechnen: Zeile 1: " + Message("100\\r") + "\n"},
-      {"a mark after the start is text", "4\t100\n\xEF\xBB\xBF" "5\t212\n", "212\n\n",
-       "umrechnen: Zeile 2: " + std::string(kMalformed) + "\n"},
+      {"a mark after the start is text",
+       "4\t100\n\xEF\xBB\xBF"
+       "5\t212\n",
+       "212\n\n", "umrechnen: Zeile 2: " + std::string(kMalformed) + "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,11 +136,14 @@ TEST(Batch, ReadAndWriteErrorsAreToldOnce) {
     const char* err;
   };
   const Case cases[] = {
-      {{"--batch"}, {.stdin_path = "/", .stdout_path = {}, .address_space = 0},
+      {{"--batch"},
+       {.stdin_path = "/", .stdout_path = {}, .address_space = 0},
        "umrechnen: Lesefehler: die Eingabe ist ein Verzeichnis\n"},
-      {{"--batch"}, {.stdin_path = {}, .stdout_path = "/dev/full", .address_space = 0},
+      {{"--batch"},
+       {.stdin_path = {}, .stdout_path = "/dev/full", .address_space = 0},
        "umrechnen: Schreibfehler\n"},
-      {{"3", "100"}, {.stdin_path = {}, .stdout_path = "/dev/full", .address_space = 0},
+      {{"3", "100"},
+       {.stdin_path = {}, .stdout_path = "/dev/full", .address_space = 0},
        "umrechnen: Schreibfehler\n"},
   };
   for (const Case& c : cases) {
@@ -174,7 +185,8 @@ TEST(Batch, StopsAtTheFirstFailedWrite) {
       // 2 MB of input, far more than one read: the failing last line is
       // never converted, so its message never comes.
       {"finite input, a full disk",
-       "{ yes $'4\t1' | head -n 500000; echo $'4\tabc'; } | timeout 60 \"$UMRECHNEN\" --batch >/dev/full\n"
+       "{ yes $'4\t1' | head -n 500000; echo $'4\tabc'; } | timeout 60 \"$UMRECHNEN\" --batch "
+       ">/dev/full\n"
        "exit ${PIPESTATUS[1]}",
        "", "umrechnen: Schreibfehler\n", 1},
   };
@@ -209,9 +221,9 @@ TEST(Batch, LongInputAndAVeryLongLine) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
   ASSERT_EQ(run.out.size(), expected.size());
-  EXPECT_TRUE(run.out == expected) << "first difference at byte "
-                                   << std::mismatch(run.out.begin(), run.out.end(), expected.begin()).first -
-                                          run.out.begin();
+  EXPECT_TRUE(run.out == expected)
+      << "first difference at byte "
+      << std::mismatch(run.out.begin(), run.out.end(), expected.begin()).first - run.out.begin();
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST(CommandLine, HelpShowsEachOptionWithItsArgument) {
       "\n  --batch             Rechnet Zeilen CODE<Tab>TEXT von stdin um\n",
       "\n  -s,--separator Z    Dezimalzeichen Z statt des Zeichens des Benutzers\n",
   };
-  for (const char* line : lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing in\n" << run.out;
+  for (const char* line : lines)
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing in\n" << run.out;
 }
 
 TEST(CommandLine, VersionIsTheProjectVersion) {
@@ -123,7 +124,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
       {{"3"}, "WERT fehlt"},
       {{}, "PAAR und WERT fehlen"},
       {{"--back", "kelvin", "300"},
-       "--back kehrt nur die Richtung einer Nummer oder Beschriftung um; Einheiten nennen die Richtung selbst"},
+       "--back kehrt nur die Richtung einer Nummer oder Beschriftung um; Einheiten nennen die "
+       "Richtung selbst"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));

@@ -61,9 +61,7 @@ TEST(PairNames, TheWholeCaptionInAnySpellingConvertsLeftToRight) {
     int number;
   };
   const Case cases[] = {
-      {"celsius-kelvin", 4},
-      {"CelsiusKelvin", 4},
-      {" Celsius  -  Fahrenheit ", 3},
+      {"celsius-kelvin", 4},       {"CelsiusKelvin", 4}, {" Celsius  -  Fahrenheit ", 3},
       {"Celsius – Fahrenheit", 3},  // en dash
       {"SFR - DOLLAR", 6},
   };
@@ -151,9 +149,12 @@ TEST(UnitWords, TwoWordsNameBothEnds) {
 }
 
 TEST(UnitWords, UnitsOfNoPairAreAUsageError) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"celsius", "euro", "1"}, {"kelvin", "kelvin", "1"}, {"celsius", "in", "1"},
-           {"celsius", "nach", "yard", "1"}, {"euro", "dollar", "1"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"celsius", "euro", "1"},
+                                             {"kelvin", "kelvin", "1"},
+                                             {"celsius", "in", "1"},
+                                             {"celsius", "nach", "yard", "1"},
+                                             {"euro", "dollar", "1"}}) {
     SCOPED_TRACE(testing::PrintToString(args));
     const Outcome run = RunUmrechnen(args);
     EXPECT_EQ(run.status, 2);
@@ -214,9 +215,9 @@ TEST(PairNames, AmbiguousOrUnknownNameIsUsageErrorListingTheCandidates) {
     std::vector<int> candidates;
   };
   const Case cases[] = {
-      {"celsius", {3, 4}}, {"°C", {3, 4}}, {"sfr", {5, 6, 7, 8}}, {"m", {1, 2}},
-      {"yard", all},       {"0", all},     {"9", all},            {"01", all},
-      {"", all},           {"-", all},     {"fahrenheit✓", all},
+      {"celsius", {3, 4}},  {"°C", {3, 4}}, {"sfr", {5, 6, 7, 8}}, {"m", {1, 2}}, {"yard", all},
+      {"0", all},           {"9", all},     {"01", all},           {"", all},     {"-", all},
+      {"fahrenheit✓", all},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,14 +235,13 @@ TEST(PairNames, AmbiguousOrUnknownNameIsUsageErrorListingTheCandidates) {
 
 TEST(ConversionFailure, EngineMessageQuotesTheValueByteForByte) {
   const char* const values[] = {
-      "abc",
-      "",
-      "1✓",        // outside Windows-1252: must not read as "1"
-      "١",         // an Arabic-Indic digit is no digit here
-      "1€5",       // inside Windows-1252, still no number
-      "1E400",     // beyond the double range
-      "1,5",       // the full stop is the separator in C.UTF-8
-      // Bytes that are no UTF-8 show escaped (ControlCharacters tests).
+      "abc",   "",
+      "1✓",     // outside Windows-1252: must not read as "1"
+      "١",      // an Arabic-Indic digit is no digit here
+      "1€5",    // inside Windows-1252, still no number
+      "1E400",  // beyond the double range
+      "1,5",    // the full stop is the separator in C.UTF-8
+                // Bytes that are no UTF-8 show escaped (ControlCharacters tests).
   };
   for (const char* value : values) {
     SCOPED_TRACE(value);

@@ -16,10 +16,14 @@ namespace umrechnen::test {
 namespace {
 
 // The message about a single value, as the program's stderr has it.
-std::string MessageLine(const std::string& quoted) { return Message(quoted) + "\n"; }
+std::string MessageLine(const std::string& quoted) {
+  return Message(quoted) + "\n";
+}
 
 // The same message about the first line of a batch.
-std::string FirstLineMessage(const std::string& quoted) { return "umrechnen: Zeile 1: " + MessageLine(quoted); }
+std::string FirstLineMessage(const std::string& quoted) {
+  return "umrechnen: Zeile 1: " + MessageLine(quoted);
+}
 
 std::string Repeated(const std::string& piece, std::size_t times) {
   std::string text;
@@ -37,8 +41,8 @@ TEST(LongText, MessagesQuoteTheFirstHundredCharacters) {
   const Case cases[] = {
       {Repeated("a", 100), Repeated("a", 100)},
       {Repeated("a", 101), Repeated("a", 100) + "…"},
-      {Repeated("ä", 150), Repeated("ä", 100) + "…"},    // characters, not bytes
-      {Repeated("✓", 150), Repeated("✓", 100) + "…"},    // outside Windows-1252
+      {Repeated("ä", 150), Repeated("ä", 100) + "…"},  // characters, not bytes
+      {Repeated("✓", 150), Repeated("✓", 100) + "…"},  // outside Windows-1252
       {"1" + Repeated(" ", 99) + "x", "1" + Repeated(" ", 99) + "…"},
   };
   for (const Case& c : cases) {
@@ -62,9 +66,12 @@ TEST(LongText, MessagesQuoteTheFirstHundredCharacters) {
 // of a batch line and of a pair name.
 std::string Escape(unsigned code) {
   switch (code) {
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
     default: {
       char hex[8];
       std::snprintf(hex, sizeof hex, "\\x%02x", code);
@@ -114,14 +121,23 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
     std::string quoted;
   };
   const Case cases[] = {
-      {"\x1b]0;Titel\x07" "1", "\\x1b]0;Titel\\x07" "1"},  // sets a terminal's title
-      {"\x1b[2J", "\\x1b[2J"},                             // clears the screen
+      {"\x1b]0;Titel\x07"
+       "1",
+       "\\x1b]0;Titel\\x07"
+       "1"},                    // sets a terminal's title
+      {"\x1b[2J", "\\x1b[2J"},  // clears the screen
       {"1\r", "1\\r"},
-      {"1\x9b" "2J", "1\\x9b" "2J"},  // a lone byte an 8-bit terminal takes for CSI
+      {"1\x9b"
+       "2J",
+       "1\\x9b"
+       "2J"},  // a lone byte an 8-bit terminal takes for CSI
       // A byte that is no UTF-8 shows as its value, where a terminal would
       // show U+FFFD or a character of another set.
       {"1\xFF", "1\\xff"},
-      {"1\xB0" "C", "1\\xb0" "C"},  // the degree sign of Windows-1252
+      {"1\xB0"
+       "C",
+       "1\\xb0"
+       "C"},  // the degree sign of Windows-1252
       // An overlong form is no character, as everywhere else in the program:
       // its bytes are shown one by one.
       {"\xE0\x80\x9B[2J", "\\xe0\\x80\\x9b[2J"},
@@ -134,7 +150,10 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
       {"1\u20102", "1\u20102"},
       {"1\u20292", "1\u20292"},
       {"1\u202A2", "1\\u{202a}2"},
-      {"\u202E" "1", "\\u{202e}" "1"},
+      {"\u202E"
+       "1",
+       "\\u{202e}"
+       "1"},
       {"1\u202F2", "1\u202F2"},
       {"1\u20652", "1\u20652"},
       {"1\u20662", "1\\u{2066}2"},
@@ -171,9 +190,15 @@ TEST(ControlCharacters, EucJpTerminalShowsBytesItCannotReadEscaped) {
   const std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
   const Outcome single = RunUmrechnen({"3", "1\xFF\x1b"}, "", environment);
   EXPECT_EQ(single.err, MessageLine("1\\xff\\x1b"));
-  const Outcome batch = RunUmrechnen({"--batch"}, "4\t\xFF" "1\n", environment);
+  const Outcome batch = RunUmrechnen({"--batch"},
+                                     "4\t\xFF"
+                                     "1\n",
+                                     environment);
   // The message's end: --batch may put the line's number before it.
-  EXPECT_TRUE(batch.err.ends_with(MessageLine("\\xff" "1"))) << batch.err;
+  EXPECT_TRUE(
+      batch.err.ends_with(MessageLine("\\xff"
+                                      "1")))
+      << batch.err;
 }
 
 // A line of N bytes costs at most about 3 N: the program runs under an
@@ -197,14 +222,18 @@ TEST(Memory, AVeryLongLineStaysWithinThreeTimesItsLength) {
   const char* latin1 = "de_DE.ISO-8859-1";
   if (LocaleAvailable(latin1) && CharsetConvertible("ISO-8859-1")) {
     // Latin-1 has no ellipsis.
-    cases.push_back({"a Latin-1 terminal", "\xE4", Repeated("\xE4", 100) + "...", {std::string("LC_ALL=") + latin1}});
+    cases.push_back({"a Latin-1 terminal",
+                     "\xE4",
+                     Repeated("\xE4", 100) + "...",
+                     {std::string("LC_ALL=") + latin1}});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string text = Repeated(c.piece, kLength / c.piece.size());
     Launch launch;
     launch.address_space = 3 * text.size() + kAllowance;
-    const Outcome run = RunUmrechnen({"--batch"}, "4\t" + text + "x\n4\t100\n", c.environment, launch);
+    const Outcome run =
+        RunUmrechnen({"--batch"}, "4\t" + text + "x\n4\t100\n", c.environment, launch);
     EXPECT_EQ(run.out, "\n212\n");
     EXPECT_EQ(run.err, FirstLineMessage(c.quoted));
     EXPECT_EQ(run.status, 1);

@@ -22,8 +22,12 @@ constexpr const char* kGermanLatin1 = "de_DE.ISO-8859-1";
 constexpr const char* kNoConversion = "the C library cannot convert here between UTF-8 and ";
 
 // 1.5 SFr in Euro, written with the given separator (as the terminal shows it).
-std::string EuroValue(const std::string& separator) { return "1" + separator + "5"; }
-std::string EuroResult(const std::string& separator) { return "0" + separator + "968616815187912\n"; }
+std::string EuroValue(const std::string& separator) {
+  return "1" + separator + "5";
+}
+std::string EuroResult(const std::string& separator) {
+  return "0" + separator + "968616815187912\n";
+}
 
 TEST(Separator, OptionSetsTheSeparatorForReadingAndWriting) {
   struct Case {
@@ -100,18 +104,13 @@ TEST(Separator, RefusesControlsAndUnassignedBytesShowingThemEscaped) {
   const std::string control = "\" ist ein Steuerzeichen und kann kein Dezimalzeichen sein";
   const std::string foreign = "\" ist kein Zeichen aus Windows-1252";
   const Case cases[] = {
-      {"\n", "\\n" + control},
-      {"\r", "\\r" + control},
+      {"\n", "\\n" + control},        {"\r", "\\r" + control},
       {"\t", "\\t" + control},  // a tab is a blank, too
-      {"\x1b", "\\x1b" + control},
-      {"\x01", "\\x01" + control},
-      {"\x1f", "\\x1f" + control},
-      {"\x7f", "\\x7f" + control},
+      {"\x1b", "\\x1b" + control},    {"\x01", "\\x01" + control},
+      {"\x1f", "\\x1f" + control},    {"\x7f", "\\x7f" + control},
       {"\u0081", "\\x81" + foreign},  // the five bytes Windows-1252 leaves unassigned
-      {"\u008d", "\\x8d" + foreign},
-      {"\u008f", "\\x8f" + foreign},
-      {"\u0090", "\\x90" + foreign},
-      {"\u009d", "\\x9d" + foreign},
+      {"\u008d", "\\x8d" + foreign},  {"\u008f", "\\x8f" + foreign},
+      {"\u0090", "\\x90" + foreign},  {"\u009d", "\\x9d" + foreign},
       {"\x81", "\\x81" + foreign},  // no UTF-8 at all
       {"\u2713", "\u2713" + foreign},
   };
@@ -130,7 +129,8 @@ TEST(Separator, RefusesControlsAndUnassignedBytesShowingThemEscaped) {
       const Outcome run = RunUmrechnen(form.args, "2\t1\n2\t8\n");
       EXPECT_EQ(run.status, 2);
       EXPECT_EQ(run.out, "");
-      EXPECT_EQ(run.err.rfind(std::string("umrechnen: ") + form.name + ": \"" + c.message + "\n", 0), 0u)
+      EXPECT_EQ(
+          run.err.rfind(std::string("umrechnen: ") + form.name + ": \"" + c.message + "\n", 0), 0u)
           << run.err;
     }
   }
@@ -165,7 +165,8 @@ TEST(Separator, ComesFromTheUsersNumberLocaleWithoutTheOption) {
 
     std::vector<std::string> batch_args = c.options;
     batch_args.push_back("--batch");
-    const Outcome batch = RunUmrechnen(batch_args, "10\t" + EuroValue(c.separator) + "\n", c.environment);
+    const Outcome batch =
+        RunUmrechnen(batch_args, "10\t" + EuroValue(c.separator) + "\n", c.environment);
     EXPECT_EQ(batch.out, EuroResult(c.separator));
     EXPECT_EQ(batch.status, 0);
   }
@@ -180,9 +181,11 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
     const char* value;  // in the terminal's set, no number
   };
   const Case cases[] = {
-      {kGermanLatin1, "ISO-8859-1", "1\xE4"},               // ä
-      {"en_US.ISO-8859-15", "ISO-8859-15", "1\xA4" "5"},   // € (0x80 in Windows-1252)
-      {"ru_RU.KOI8-R", "KOI8-R", "1\xC1"},                  // Cyrillic а, outside Windows-1252
+      {kGermanLatin1, "ISO-8859-1", "1\xE4"},  // ä
+      {"en_US.ISO-8859-15", "ISO-8859-15",
+       "1\xA4"
+       "5"},                                // € (0x80 in Windows-1252)
+      {"ru_RU.KOI8-R", "KOI8-R", "1\xC1"},  // Cyrillic а, outside Windows-1252
   };
   for (const Case& c : cases) {
     if (!LocaleAvailable(c.locale)) GTEST_SKIP() << c.locale << " is not installed";
@@ -191,13 +194,15 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
     const std::vector<std::string> environment = {std::string("LC_ALL=") + c.locale};
-    const std::string message = std::string("Wert \"") + c.value + "\" kann nicht umgewandelt werden!\n";
+    const std::string message =
+        std::string("Wert \"") + c.value + "\" kann nicht umgewandelt werden!\n";
 
     const Outcome single = RunUmrechnen({"3", c.value}, "", environment);
     EXPECT_EQ(single.err, message);
     EXPECT_EQ(single.status, 1);
 
-    const Outcome batch = RunUmrechnen({"--batch"}, std::string("4\t") + c.value + "\n4\t100\n", environment);
+    const Outcome batch =
+        RunUmrechnen({"--batch"}, std::string("4\t") + c.value + "\n4\t100\n", environment);
     EXPECT_EQ(batch.out, "\n212\n");
     EXPECT_EQ(batch.err, "umrechnen: Zeile 1: " + message);
     EXPECT_EQ(batch.status, 1);
@@ -210,13 +215,20 @@ TEST(TerminalEncoding, Latin1TerminalShowsAndReadsLatin1) {
   const std::vector<std::string> environment = {std::string("LC_ALL=") + kGermanLatin1};
 
   const Outcome list = RunUmrechnen({"--list"}, "", environment);
-  EXPECT_NE(list.out.find("\xB0" "C"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("\xB0"
+                          "C"),
+            std::string::npos)
+      << list.out;
   EXPECT_EQ(list.out.find("\xC2\xB0"), std::string::npos) << list.out;
 
-  const Outcome by_unit = RunUmrechnen({"\xB0" "F", "212"}, "", environment);
+  const Outcome by_unit = RunUmrechnen({"\xB0"
+                                        "F",
+                                        "212"},
+                                       "", environment);
   EXPECT_EQ(by_unit.out, "100\n");
 
-  const Outcome separator = RunUmrechnen({"--separator", "\xB7", "5", EuroValue("\xB7")}, "", environment);
+  const Outcome separator =
+      RunUmrechnen({"--separator", "\xB7", "5", EuroValue("\xB7")}, "", environment);
   EXPECT_EQ(separator.out, EuroResult("\xB7"));
 
   const Outcome help = RunUmrechnen({"--help"}, "", environment);
@@ -229,7 +241,8 @@ TEST(TerminalEncoding, Latin1TerminalShowsAndReadsLatin1) {
 // ctest runs this inside a private D-Bus session with dconf; elsewhere it
 // skips.
 TEST(Separator, TheShellsLocaleBeatsGnomesFormatsSetting) {
-  if (std::getenv("UMR_TEST_WITH_BUS") == nullptr) GTEST_SKIP() << "runs inside dbus-run-session only";
+  if (std::getenv("UMR_TEST_WITH_BUS") == nullptr)
+    GTEST_SKIP() << "runs inside dbus-run-session only";
   if (!LocaleAvailable(kGermanUtf8)) GTEST_SKIP() << kGermanUtf8 << " is not installed";
   ASSERT_EQ(std::system("gsettings set org.gnome.system.locale region de_DE.UTF-8"), 0);
   FILE* get = popen("gsettings get org.gnome.system.locale region", "r");
@@ -242,9 +255,10 @@ TEST(Separator, TheShellsLocaleBeatsGnomesFormatsSetting) {
   // What the desktop session hands every program, so that a program that
   // consults the setting finds it.
   std::vector<std::string> session;
-  for (const char* variable : {"DBUS_SESSION_BUS_ADDRESS", "HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                               "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND"}) {
-    if (const char* value = std::getenv(variable)) session.push_back(std::string(variable) + "=" + value);
+  for (const char* variable : {"DBUS_SESSION_BUS_ADDRESS", "HOME", "XDG_CONFIG_HOME",
+                               "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND"}) {
+    if (const char* value = std::getenv(variable))
+      session.push_back(std::string(variable) + "=" + value);
   }
   const std::string german = kGermanUtf8;
   struct Case {

@@ -35,6 +35,8 @@ inline constexpr std::array<PairReference, 8> kPairs = {{
     {8, 12, "SFr - Lire", "SFr", "Lire", "0.775", "1000", "1000", "0.835"},
 }};
 
-inline const PairReference& Pair(int number) { return kPairs.at(static_cast<std::size_t>(number - 1)); }
+inline const PairReference& Pair(int number) {
+  return kPairs.at(static_cast<std::size_t>(number - 1));
+}
 
 }  // namespace umrechnen::test

@@ -41,7 +41,8 @@ std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
 
 // Feeds `input` and drains both outputs at once, so that neither side can
 // block the other however large the texts are.
-void Exchange(int to_child, int from_out, int from_err, const std::string& input, Outcome& outcome) {
+void Exchange(int to_child, int from_out, int from_err, const std::string& input,
+              Outcome& outcome) {
   std::size_t written = 0;
   if (input.empty()) {
     close(to_child);
@@ -97,10 +98,12 @@ Outcome Spawn(std::vector<std::string> argv_texts, const std::vector<std::string
   posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
   if (!launch.stdin_path.empty()) {
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, launch.stdin_path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, launch.stdin_path.c_str(), O_RDONLY,
+                                     0);
   }
   if (!launch.stdout_path.empty()) {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, launch.stdout_path.c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, launch.stdout_path.c_str(), O_WRONLY,
+                                     0);
   }
   posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
   posix_spawnattr_t attributes;

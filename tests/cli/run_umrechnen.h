@@ -37,7 +37,8 @@ Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& in
 // Runs a bash script as a user's shell would, with SIGPIPE at its default
 // and $UMRECHNEN naming the program: for pipelines with other commands.
 // Its standard input is empty; `status` is the script's exit status.
-Outcome RunScript(const std::string& script, const std::vector<std::string>& environment = kUtf8Terminal);
+Outcome RunScript(const std::string& script,
+                  const std::vector<std::string>& environment = kUtf8Terminal);
 
 // Whether an address-space limit measures the program itself here: not
 // under an emulator, nor under AddressSanitizer, which reserves terabytes of

@@ -39,12 +39,15 @@ __attribute__((destructor)) void WriteCounts() {
   const char* path = std::getenv("UMR_WORK_COUNTS");
   if (path == nullptr) return;
   char text[512];
-  const int length = std::snprintf(
-      text, sizeof text,
-      "memchr %llu\nmemmove %llu\nmemset %llu\niconv_open %llu\niconv_close %llu\ninvalid_iconv_close %llu\n",
-      static_cast<unsigned long long>(memchr_bytes), static_cast<unsigned long long>(memmove_bytes),
-      static_cast<unsigned long long>(memset_bytes), static_cast<unsigned long long>(converters_opened),
-      static_cast<unsigned long long>(converters_closed), static_cast<unsigned long long>(invalid_closes));
+  const int length = std::snprintf(text, sizeof text,
+                                   "memchr %llu\nmemmove %llu\nmemset %llu\niconv_open "
+                                   "%llu\niconv_close %llu\ninvalid_iconv_close %llu\n",
+                                   static_cast<unsigned long long>(memchr_bytes),
+                                   static_cast<unsigned long long>(memmove_bytes),
+                                   static_cast<unsigned long long>(memset_bytes),
+                                   static_cast<unsigned long long>(converters_opened),
+                                   static_cast<unsigned long long>(converters_closed),
+                                   static_cast<unsigned long long>(invalid_closes));
   const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return;
   if (length > 0 && write(fd, text, static_cast<std::size_t>(length)) != length) unlink(path);
@@ -60,8 +63,10 @@ extern "C" {
 void* memchr(const void* s, int c, std::size_t n) {
   static void* (*next)(const void*, int, std::size_t) = nullptr;
   void* found = Next(next, "memchr")(s, c, n);
-  memchr_bytes += found == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(found) -
-                                                                   static_cast<const char*>(s)) + 1;
+  memchr_bytes += found == nullptr ? n
+                                   : static_cast<std::size_t>(static_cast<const char*>(found) -
+                                                              static_cast<const char*>(s)) +
+                                         1;
   return found;
 }
 
@@ -81,7 +86,8 @@ ssize_t read(int fd, void* buffer, std::size_t n) {
   static ssize_t (*next)(int, void*, std::size_t) = nullptr;
   static const std::size_t piece = [] {
     const char* given = std::getenv("UMR_READ_PIECE");
-    return given == nullptr ? std::size_t{0} : static_cast<std::size_t>(std::strtoul(given, nullptr, 10));
+    return given == nullptr ? std::size_t{0}
+                            : static_cast<std::size_t>(std::strtoul(given, nullptr, 10));
   }();
   if (fd == STDIN_FILENO && piece > 0 && n > piece) n = piece;
   return Next(next, "read")(fd, buffer, n);

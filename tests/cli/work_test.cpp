@@ -7,7 +7,6 @@
 // and closed.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -24,7 +23,8 @@ namespace {
 
 struct Work {
   Outcome run;
-  std::map<std::string, std::uint64_t> counts;  // bytes for "memchr" and the like, calls for "iconv_open"
+  std::map<std::string, std::uint64_t>
+      counts;  // bytes for "memchr" and the like, calls for "iconv_open"
 };
 
 // Why counting cannot work here, or empty.
@@ -56,7 +56,8 @@ class TemporaryFile {
 
 // Runs `umrechnen --batch` on `input` in the locale, with reads of at most
 // `piece` bytes (0: as the pipe gives them), or from a file.
-Work CountBatch(const std::string& input, const std::string& locale, unsigned piece, bool from_file = false) {
+Work CountBatch(const std::string& input, const std::string& locale, unsigned piece,
+                bool from_file = false) {
   const TemporaryFile counts_file;
   const TemporaryFile file(from_file ? input : std::string());
   std::vector<std::string> environment = {"LC_ALL=" + locale,
@@ -139,7 +140,8 @@ TEST(Work, MultibyteTerminalsTakeLinearWorkOnBytesTheyCannotRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale + std::string(" ") + std::to_string(c.text.size()));
     if (!LocaleAvailable(c.locale)) GTEST_SKIP() << c.locale << " is not installed";
-    if (!CharsetConvertible(c.charset)) GTEST_SKIP() << "no conversion for " << c.charset << " here";
+    if (!CharsetConvertible(c.charset))
+      GTEST_SKIP() << "no conversion for " << c.charset << " here";
     const std::string input = "4\t" + c.text + "\n4\t100\n";
     const Work work = CountBatch(input, c.locale, 0);
     EXPECT_EQ(work.run.out, "\n212\n");

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "arithmetic_mode.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "arithmetic_mode.h"
 #include "conversion.h"
 #include "decimal_separator.h"
 #include "extended.h"
@@ -19,7 +20,9 @@ namespace umr {
 namespace {
 
 // Clears pending flags first, as any library unmasking exceptions must.
-void LoadControlWord(std::uint16_t word) { asm volatile("fnclex\n\tfldcw %0" : : "m"(word)); }
+void LoadControlWord(std::uint16_t word) {
+  asm volatile("fnclex\n\tfldcw %0" : : "m"(word));
+}
 
 // Puts a foreign control word in place for one test, as a library loaded
 // into the process might, and the default back afterwards.

@@ -22,28 +22,48 @@ double WithTheMode(Extended a, Extended b) {
 }
 
 #if UMR_CASE == 1
-Extended Sum(Extended a, Extended b) { return a + b; }
+Extended Sum(Extended a, Extended b) {
+  return a + b;
+}
 #elif UMR_CASE == 2
-Extended Difference(Extended a, Extended b) { return a - b; }
+Extended Difference(Extended a, Extended b) {
+  return a - b;
+}
 #elif UMR_CASE == 3
-Extended Product(Extended a, Extended b) { return a * b; }
+Extended Product(Extended a, Extended b) {
+  return a * b;
+}
 #elif UMR_CASE == 4
-Extended Quotient(Extended a, Extended b) { return a / b; }
+Extended Quotient(Extended a, Extended b) {
+  return a / b;
+}
 #elif UMR_CASE == 5
-bool Finite(Extended a) { return a.IsFinite(); }
+bool Finite(Extended a) {
+  return a.IsFinite();
+}
 #elif UMR_CASE == 6
-double ToDouble(Extended a) { return a.RoundToDouble(); }
+double ToDouble(Extended a) {
+  return a.RoundToDouble();
+}
 #elif UMR_CASE == 7
-std::int64_t ToInteger(Extended a) { return a.RoundToInt64(); }
+std::int64_t ToInteger(Extended a) {
+  return a.RoundToInt64();
+}
 #elif UMR_CASE == 8
-bool Less(Extended a, Extended b) { return a < b; }
+bool Less(Extended a, Extended b) {
+  return a < b;
+}
 #elif UMR_CASE == 9
 // Only a scope hands out values to compute with.
-ExtendedInMode InMode(Extended a) { return ExtendedInMode(a); }
+ExtendedInMode InMode(Extended a) {
+  return ExtendedInMode(a);
+}
 #elif UMR_CASE == 10
 // The x87 backend's own arithmetic is closed too (the software backend's
 // is open: it is right in any mode).
-X87Extended X87Product(X87Extended a, X87Extended b) { return a * b; }
+X87Extended X87Product(X87Extended a, X87Extended b) {
+  return a * b;
+}
 #endif
 
 }  // namespace umr

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "conversion.h"
+
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "conversion.h"
 #include "front_end_bridge.h"
 #include "test_support.h"
 
@@ -82,17 +83,13 @@ TEST(Rechne, FailuresReportOnceAndReturnNothing) {
   SeparatorScope full_stop('.');
   const ConversionCase cases[] = {
       {"1e308", 12, ""},  // valid text, result beyond the double range
-      {"1e307", 0, ""},
-      {"", 3, ""},
-      {"abc", 0, ""},
-      {"12x", 4, ""},
-      {"  12 x ", 4, ""},
-      {"1e4999", 6, ""},
-      {"5", 16, ""},  // no such formula
+      {"1e307", 0, ""},   {"", 3, ""},       {"abc", 0, ""}, {"12x", 4, ""},
+      {"  12 x ", 4, ""}, {"1e4999", 6, ""}, {"5", 16, ""},  // no such formula
   };
   for (const ConversionCase& c : cases) {
     RecordingReporter reporter;
-    EXPECT_TRUE(RechneOrReport(Cp1252FrontEnd(), c.input, c.code, reporter.AsReporter()).empty()) << c.input;
+    EXPECT_TRUE(RechneOrReport(Cp1252FrontEnd(), c.input, c.code, reporter.AsReporter()).empty())
+        << c.input;
     ASSERT_EQ(reporter.messages.size(), 1u) << c.input;
     EXPECT_EQ(reporter.messages[0], "Wert \"" + c.input + "\" kann nicht umgewandelt werden!");
   }
@@ -102,7 +99,8 @@ TEST(Rechne, ReadsAndWritesWithTheCurrentSeparator) {
   RecordingReporter reporter;
   {
     SeparatorScope comma(',');
-    EXPECT_EQ(RechneOrReport(Cp1252FrontEnd(), "1,5", 10, reporter.AsReporter()), "0,968616815187912");
+    EXPECT_EQ(RechneOrReport(Cp1252FrontEnd(), "1,5", 10, reporter.AsReporter()),
+              "0,968616815187912");
     EXPECT_EQ(RechneOrReport(Cp1252FrontEnd(), "37,5", 4, reporter.AsReporter()), "99,5");
   }
   {
@@ -125,8 +123,16 @@ TEST(PairTable, EveryRowAsTheWindowShowsIt) {
   } rows[] = {
       {"Meter - Inches", "m", "Inch", 0, 1},
       {"Kilometer - Meilen", "km", "M", 2, 3},
-      {"Celsius - Fahrenheit", "\xB0" "C", "\xB0" "F", 4, 5},
-      {"Celsius - Kelvin", "\xB0" "C", "K", 6, 7},
+      {"Celsius - Fahrenheit",
+       "\xB0"
+       "C",
+       "\xB0"
+       "F",
+       4, 5},
+      {"Celsius - Kelvin",
+       "\xB0"
+       "C",
+       "K", 6, 7},
       {"SFr - Euro", "SFr", "Euro", 10, 11},
       {"SFr - Dollar", "SFr", "$", 14, 15},
       {"SFr - DM", "SFr", "DM", 8, 9},

@@ -33,12 +33,14 @@ double RandomDouble(std::mt19937_64& rng) {
   switch (rng() % 4) {
     case 0: {  // any finite bit pattern
       std::uint64_t bits;
-      do bits = rng(); while (((bits >> 52) & 0x7FF) == 0x7FF);
+      do bits = rng();
+      while (((bits >> 52) & 0x7FF) == 0x7FF);
       return FromBits(bits);
     }
     case 1:  // a neighbour of a power of ten
       return std::nextafter(std::pow(10.0, static_cast<int>(rng() % 617) - 308),
-                            (rng() & 1) ? HUGE_VAL : 0.0) * ((rng() & 1) ? -1 : 1);
+                            (rng() & 1) ? HUGE_VAL : 0.0) *
+             ((rng() & 1) ? -1 : 1);
     case 2: {  // d.dddddddddddddd5 * 10^e: the 16th digit is a five
       const double mantissa = static_cast<double>(rng() % 1'000'000'000'000'000) * 10 + 5;
       return mantissa * std::pow(10.0, static_cast<int>(rng() % 40) - 30);
@@ -108,7 +110,8 @@ TEST(CrossCheck, ConversionsMatchThePlainTranscription) {
     const auto code = static_cast<ConversionCode>(rng() % 16);
     const std::optional<double> want = reference::Convert(text, code, '.');
     const std::string expected = want ? reference::Format(*want, '.') : "";
-    ASSERT_EQ(RechneOrReport(Cp1252FrontEnd(), text, code, ignore), expected) << "'" << text << "' code " << int{code};
+    ASSERT_EQ(RechneOrReport(Cp1252FrontEnd(), text, code, ignore), expected)
+        << "'" << text << "' code " << int{code};
   }
 }
 
@@ -118,7 +121,8 @@ TEST(EighteenLeadingDigits, MatchThePlainTranscription) {
   std::mt19937_64 rng(18);
   for (int i = 0; i < 300'000; ++i) {
     std::uint64_t bits;
-    do bits = rng() >> (rng() % 2 == 0 ? 0 : 11); while (((bits >> 52) & 0x7FF) == 0x7FF || bits == 0);
+    do bits = rng() >> (rng() % 2 == 0 ? 0 : 11);
+    while (((bits >> 52) & 0x7FF) == 0x7FF || bits == 0);
     const double v = test::FromBits(bits);
     const LeadingDigits got = EighteenLeadingDigits(v);
     const auto [digits, exponent] = reference::LeadingDigits(v);

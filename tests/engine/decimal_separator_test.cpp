@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "decimal_separator.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "decimal_separator.h"
 #include "../lib/locale_available.h"
 #include "number_text.h"
 #include "test_support.h"

@@ -3,12 +3,13 @@
 // RechneText, the one way from a front end's text to Rechne and back: the
 // text crosses to Windows-1252 and the result and the message come back in
 // the front end's characters, with ASCII passed on as it is.
+#include "front_end_bridge.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "cp1252.h"
-#include "front_end_bridge.h"
 #include "test_support.h"
 
 namespace umr {
@@ -23,7 +24,9 @@ class MarkingFrontEnd final : public FrontEndText {
     ++to_engine_calls;
     return Cp1252FromUtf8(text);
   }
-  std::string FromEngine(std::string_view cp1252) const override { return "<" + Utf8FromCp1252(cp1252) + ">"; }
+  std::string FromEngine(std::string_view cp1252) const override {
+    return "<" + Utf8FromCp1252(cp1252) + ">";
+  }
   std::string Quoted(std::string_view text) const override { return "[" + std::string(text) + "]"; }
 
   mutable int to_engine_calls = 0;
@@ -42,12 +45,30 @@ TEST(RechneText, TakesEachCrossingOfTheFrontEndExactlyWhereTextIsNotAscii) {
       {'.', "1,5", false, "Wert \"[1,5]\" kann nicht umgewandelt werden!", 0},
       {'.', "", false, "Wert \"[]\" kann nicht umgewandelt werden!", 0},
       // U+00B7 as the separator: the result is no ASCII and comes back.
-      {'\xB7', "1\xC2\xB7" "5", true, "<274\xC2\xB7" "66>", 1},
+      {'\xB7',
+       "1\xC2\xB7"
+       "5",
+       true,
+       "<274\xC2\xB7"
+       "66>",
+       1},
       {'\xB7', "1.5", false, "Wert \"[1.5]\" kann nicht umgewandelt werden!", 0},
       // A character Windows-1252 lacks never reads as part of a number, and
       // the message quotes the text as the front end gave it.
-      {'.', "1\xD9\xAB" "5", false, "Wert \"[1\xD9\xAB" "5]\" kann nicht umgewandelt werden!", 1},
-      {'.', "\xC2\xB0" "5", false, "Wert \"[\xC2\xB0" "5]\" kann nicht umgewandelt werden!", 1},
+      {'.',
+       "1\xD9\xAB"
+       "5",
+       false,
+       "Wert \"[1\xD9\xAB"
+       "5]\" kann nicht umgewandelt werden!",
+       1},
+      {'.',
+       "\xC2\xB0"
+       "5",
+       false,
+       "Wert \"[\xC2\xB0"
+       "5]\" kann nicht umgewandelt werden!",
+       1},
   };
   for (const auto& c : cases) {
     test::SeparatorScope scope(c.separator);
@@ -73,10 +94,16 @@ TEST(RechneText, Utf8FrontEndGivesTheResultOrQuotesTheTextAsTyped) {
       {",", "1E5", "3937007,87401575"},
       {".,", "-0", "0"},
       {".,", "abc", ""},
-      {".,", "1\xD9\xAB" "5", ""},            // Arabic decimal separator
-      {".,", "\xF0\x9F\x98\x80" "3", ""},     // an emoji
-      {".,", "\xC3\xA9\xFF", ""},             // é and a byte that is not UTF-8
-      {".,", "1e4933", ""},                   // beyond the extended range
+      {".,",
+       "1\xD9\xAB"
+       "5",
+       ""},  // Arabic decimal separator
+      {".,",
+       "\xF0\x9F\x98\x80"
+       "3",
+       ""},                        // an emoji
+      {".,", "\xC3\xA9\xFF", ""},  // é and a byte that is not UTF-8
+      {".,", "1e4933", ""},        // beyond the extended range
   };
   for (const auto& c : cases) {
     for (const char separator : c.separators) {

@@ -78,10 +78,8 @@ TEST(ParseNumber, SyntaxWithFullStop) {
 TEST(ParseNumber, SyntaxWithComma) {
   SeparatorScope comma(',');
   const ReadCase cases[] = {
-      {"1,5", 0x3FF8000000000000},
-      {"1.5", kFails},
-      {"1,000", 0x3FF0000000000000},
-      {",5", 0x3FE0000000000000},
+      {"1,5", 0x3FF8000000000000},   {"1.5", kFails},
+      {"1,000", 0x3FF0000000000000}, {",5", 0x3FE0000000000000},
       {"-,", 0x8000000000000000},
   };
   for (const ReadCase& c : cases) ExpectReads(c);
@@ -135,7 +133,10 @@ TEST(ParseNumber, LongMantissasKeepRoundingThroughTheAccumulator) {
 
 TEST(ParseNumber, AnySeparatorByteIsHonoured) {
   SeparatorScope odd('\xB7');  // a middle dot, one byte in Windows-1252
-  ExpectReads({"2\xB7" "5", 0x4004000000000000});
+  ExpectReads(
+      {"2\xB7"
+       "5",
+       0x4004000000000000});
   ExpectReads({"2.5", kFails});
 }
 

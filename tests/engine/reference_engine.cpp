@@ -11,7 +11,9 @@
 namespace umr::reference {
 namespace {
 
-long double Power(int n) { return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr); }
+long double Power(int n) {
+  return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
+}
 
 long double Scale(long double x, int p) {
   if (p == 0) return x;
@@ -96,7 +98,8 @@ std::string Format(double v, char separator) {
   std::string digits(buffer, 15);
   if (buffer[15] >= '5') {
     int k = 14;
-    while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') digits[static_cast<std::size_t>(k--)] = '0';
+    while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9')
+      digits[static_cast<std::size_t>(k--)] = '0';
     if (k < 0) {
       digits = "1";
       ++e;
@@ -131,23 +134,62 @@ std::optional<double> Convert(std::string_view text, int code, char separator) {
   volatile long double t;  // one rounding per operation, written out
   long double r;
   switch (code) {
-    case 0: r = a / 0.0254L; break;
-    case 1: r = 0.0254L * a; break;
-    case 2: t = a * 5; r = t / 8; break;
-    case 3: t = a * 8; r = t / 5; break;
-    case 4: t = a * 9; t = t / 5; r = t + 32; break;
-    case 5: t = a - 32; t = t * 5; r = t / 9; break;
-    case 6: r = 273.16L + a; break;
-    case 7: r = a - 273.16L; break;
-    case 8: r = a / 0.786L; break;
-    case 9: r = 0.806L * a; break;
-    case 10: r = a / 1.5486L; break;
-    case 11: r = 1.5486L * a; break;
-    case 12: r = a / 0.000775L; break;
-    case 13: r = 0.000835L * a; break;
-    case 14: r = a / 1.62L; break;
-    case 15: r = 1.69L * a; break;
-    default: return std::nullopt;
+    case 0:
+      r = a / 0.0254L;
+      break;
+    case 1:
+      r = 0.0254L * a;
+      break;
+    case 2:
+      t = a * 5;
+      r = t / 8;
+      break;
+    case 3:
+      t = a * 8;
+      r = t / 5;
+      break;
+    case 4:
+      t = a * 9;
+      t = t / 5;
+      r = t + 32;
+      break;
+    case 5:
+      t = a - 32;
+      t = t * 5;
+      r = t / 9;
+      break;
+    case 6:
+      r = 273.16L + a;
+      break;
+    case 7:
+      r = a - 273.16L;
+      break;
+    case 8:
+      r = a / 0.786L;
+      break;
+    case 9:
+      r = 0.806L * a;
+      break;
+    case 10:
+      r = a / 1.5486L;
+      break;
+    case 11:
+      r = 1.5486L * a;
+      break;
+    case 12:
+      r = a / 0.000775L;
+      break;
+    case 13:
+      r = 0.000835L * a;
+      break;
+    case 14:
+      r = a / 1.62L;
+      break;
+    case 15:
+      r = 1.69L * a;
+      break;
+    default:
+      return std::nullopt;
   }
   const double d = static_cast<double>(r);
   if (std::isinf(d)) return std::nullopt;

@@ -10,8 +10,12 @@
 
 namespace umr::test {
 
-inline double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
-inline std::uint64_t ToBits(double d) { return std::bit_cast<std::uint64_t>(d); }
+inline double FromBits(std::uint64_t bits) {
+  return std::bit_cast<double>(bits);
+}
+inline std::uint64_t ToBits(double d) {
+  return std::bit_cast<std::uint64_t>(d);
+}
 
 // Sets the decimal separator for one test and puts the previous one back.
 class SeparatorScope {

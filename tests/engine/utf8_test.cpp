@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The decoder every text crossing goes through: a sequence has one reading
 // everywhere, and anything that is not well-formed UTF-8 is no character.
+#include "utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "utf8.h"
 
 namespace umr {
 namespace {
@@ -18,12 +18,14 @@ TEST(DecodeUtf8, ReadsEachWellFormedLengthAtItsBounds) {
     char32_t code_point;
   } cases[] = {
       {std::string(1, '\0'), 1, 0x00},
-      {"\x7F" "5", 1, 0x7F},              // only the first character
+      {"\x7F"
+       "5",
+       1, 0x7F},  // only the first character
       {"\xC2\x80", 2, 0x80},
       {"\xDF\xBF", 2, 0x7FF},
       {"\xE0\xA0\x80", 3, 0x800},
-      {"\xED\x9F\xBF", 3, 0xD7FF},        // just below the surrogates
-      {"\xEE\x80\x80", 3, 0xE000},        // just above them
+      {"\xED\x9F\xBF", 3, 0xD7FF},  // just below the surrogates
+      {"\xEE\x80\x80", 3, 0xE000},  // just above them
       {"\xEF\xBF\xBF", 3, 0xFFFF},
       {"\xF0\x90\x80\x80", 4, 0x10000},
       {"\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
@@ -49,10 +51,12 @@ TEST(DecodeUtf8, RejectsEverySequenceThatIsNotWellFormed) {
       "\xF4\x90\x80\x80",  // U+110000
       "\xF5\x80\x80\x80",  // a lead byte beyond U+10FFFF
       "\xFF",
-      "\xC3",              // cut off
-      "\xE2\x82",          // cut off
-      "\xC3" "1",          // a continuation byte missing
-      "\xE2\x82" "1",
+      "\xC3",      // cut off
+      "\xE2\x82",  // cut off
+      "\xC3"
+      "1",  // a continuation byte missing
+      "\xE2\x82"
+      "1",
   };
   for (const std::string& text : cases) {
     char32_t code_point;

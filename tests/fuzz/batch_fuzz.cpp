@@ -120,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t out_lines = 0;
   std::size_t empty_lines = 0;
   std::size_t start = 0;
-  const std::string separator_text = charset == 0 ? umr::Utf8FromCp1252(std::string(1, separator)) : "";
+  const std::string separator_text =
+      charset == 0 ? umr::Utf8FromCp1252(std::string(1, separator)) : "";
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (out[i] != '\n') continue;
     const std::string_view line(out.data() + start, i - start);

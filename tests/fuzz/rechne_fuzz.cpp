@@ -40,12 +40,14 @@ void Check(bool condition) {
 // 9 = 0.806 * a, 10 = a / 1.5486, 13 = 0.000835 * a, 14 = a / 1.62: none of
 // them can leave the double range.
 bool CannotOverflow(umr::ConversionCode code) {
-  constexpr unsigned kCodes = 1u << 1 | 1u << 2 | 1u << 5 | 1u << 6 | 1u << 7 | 1u << 9 |
-                              1u << 10 | 1u << 13 | 1u << 14;
+  constexpr unsigned kCodes =
+      1u << 1 | 1u << 2 | 1u << 5 | 1u << 6 | 1u << 7 | 1u << 9 | 1u << 10 | 1u << 13 | 1u << 14;
   return ((kCodes >> code) & 1u) != 0;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 

@@ -4,15 +4,16 @@
 // LC_ALL and before LC_NUMERIC, watched for changes, and silent where there
 // is no session bus. ctest runs the bus tests inside a private D-Bus session
 // with dconf and a scratch home, the others without any bus.
+#include "gnome_formats.h"
+
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "decimal_separator.h"
 #include "../lib/locale_available.h"
-#include "gnome_formats.h"
+#include "decimal_separator.h"
 #include "number_text.h"
 
 namespace umr {
@@ -20,7 +21,9 @@ namespace {
 
 using test::LocaleAvailable;
 
-bool BusTestsEnabled() { return std::getenv("UMR_TEST_WITH_BUS") != nullptr; }
+bool BusTestsEnabled() {
+  return std::getenv("UMR_TEST_WITH_BUS") != nullptr;
+}
 
 // Runs the main context (which the window's event loop runs) until done()
 // holds, for up to 2 s: dconf's notifications arrive through it.

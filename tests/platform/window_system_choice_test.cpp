@@ -3,6 +3,8 @@
 // The window system the program asks Qt for, from the environment of a
 // desktop session: X11 wherever an X server is reachable, the user's own
 // QT_QPA_PLATFORM above all, and Qt's own choice otherwise.
+#include "window_system_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "window_system_choice.h"
 
 namespace umr::platform {
 namespace {

@@ -3,6 +3,8 @@
 // The keyboard of a set of controls other than the window's: the buttons'
 // access letters and Enter follow from their captions and the list of stops
 // alone.
+#include "keyboard_navigation.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,7 +12,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "keyboard_navigation.h"
 #include "radio_group.h"
 
 using namespace umr::ui;
@@ -53,7 +54,9 @@ void KeyboardNavigationTest::init() {
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void KeyboardNavigationTest::cleanup() { window_.reset(); }
+void KeyboardNavigationTest::cleanup() {
+  window_.reset();
+}
 
 QWidget* KeyboardNavigationTest::Control(const QString& name) const {
   if (name == "group") return group_;

@@ -37,8 +37,10 @@ constexpr int kEvents = 10'000;
 QString Expected(const QString& source, umr::ConversionCode code) {
   const QByteArray utf8 = source.toUtf8();
   const umr::RechneOutcome outcome = umr::RechneText(
-      umr::Utf8FrontEnd(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), code);
-  return outcome.Converted() ? QString::fromUtf8(outcome.Text().data(), static_cast<qsizetype>(outcome.Text().size()))
+      umr::Utf8FrontEnd(),
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), code);
+  return outcome.Converted() ? QString::fromUtf8(outcome.Text().data(),
+                                                 static_cast<qsizetype>(outcome.Text().size()))
                              : QString();
 }
 
@@ -81,19 +83,18 @@ void RobustnessTest::randomInputKeepsTheWindowConsistent() {
     back_expected = Expected(form.EResult->text(), pair.back);
   });
 
-  const QList<QWidget*> targets = {form.RGChoice, form.ESource, form.EResult, form.BtRechne,
-                                   form.BtRechneBack, form.BtInfo, form.BtClose, form.LA,
-                                   form.Bevel1, &form};
-  const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right,
-                          Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Space,  Qt::Key_Return,
-                          Qt::Key_Escape, Qt::Key_F1,     Qt::Key_Backspace, Qt::Key_Delete,
-                          Qt::Key_Home,  Qt::Key_End,     Qt::Key_I,      Qt::Key_S,
-                          Qt::Key_E,     Qt::Key_0,       Qt::Key_1,      Qt::Key_5,
-                          Qt::Key_9,     Qt::Key_Period,  Qt::Key_Comma,  Qt::Key_Minus,
-                          Qt::Key_A};
-  const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
-                                             Qt::ShiftModifier, Qt::ControlModifier,
-                                             Qt::AltModifier};
+  const QList<QWidget*> targets = {form.RGChoice,     form.ESource, form.EResult, form.BtRechne,
+                                   form.BtRechneBack, form.BtInfo,  form.BtClose, form.LA,
+                                   form.Bevel1,       &form};
+  const Qt::Key keys[] = {
+      Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,
+      Qt::Key_Down,      Qt::Key_Space,   Qt::Key_Return, Qt::Key_Escape, Qt::Key_F1,
+      Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Home,   Qt::Key_End,    Qt::Key_I,
+      Qt::Key_S,         Qt::Key_E,       Qt::Key_0,      Qt::Key_1,      Qt::Key_5,
+      Qt::Key_9,         Qt::Key_Period,  Qt::Key_Comma,  Qt::Key_Minus,  Qt::Key_A};
+  const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier,      Qt::NoModifier,
+                                             Qt::NoModifier,      Qt::ShiftModifier,
+                                             Qt::ControlModifier, Qt::AltModifier};
   std::mt19937 rng(10'000);
   int closed = 0;
 
@@ -114,7 +115,8 @@ void RobustnessTest::randomInputKeepsTheWindowConsistent() {
 
     if (rng() % 3 == 0) {
       QWidget* target = targets[static_cast<qsizetype>(rng() % targets.size())];
-      if (target == form.RGChoice && rng() % 2 == 0) target = form.RGChoice->Item(static_cast<int>(rng() % 8));
+      if (target == form.RGChoice && rng() % 2 == 0)
+        target = form.RGChoice->Item(static_cast<int>(rng() % 8));
       const QPoint at(static_cast<int>(rng() % static_cast<unsigned>(target->width())),
                       static_cast<int>(rng() % static_cast<unsigned>(target->height())));
       QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, target->mapTo(&form, at));

@@ -4,6 +4,8 @@
 // main window closes. A watcher installed when the application is created
 // looks at the window the moment it is first shown (just before its native
 // window is mapped), then closes it.
+#include "start_up.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +18,6 @@
 #include <memory>
 
 #include "UmrUnit.h"
-#include "start_up.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct AtFirstShow {
   bool seen = false;
   bool app_icon_set = false;
   QList<QSize> window_icon_sizes;
-  QImage window_icon;  // its 32-pixel picture
+  QImage window_icon;        // its 32-pixel picture
   QStringList context_menu;  // the edit field's menu entries, without "&" and key
 };
 
@@ -46,8 +47,8 @@ class FirstShowWatcher : public QObject {
       const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
       for (const QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
-        g_first_show.context_menu << action->text().section(QLatin1Char('\t'), 0, 0).remove(
-                                         QLatin1Char('&'));
+        g_first_show.context_menu
+            << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
       }
     }
     QMetaObject::invokeMethod(form, &QWidget::close, Qt::QueuedConnection);
@@ -56,7 +57,9 @@ class FirstShowWatcher : public QObject {
 };
 
 // Runs as the application object is created, before the program goes on.
-void InstallWatcher() { qApp->installEventFilter(new FirstShowWatcher(qApp)); }
+void InstallWatcher() {
+  qApp->installEventFilter(new FirstShowWatcher(qApp));
+}
 Q_COREAPP_STARTUP_FUNCTION(InstallWatcher)
 
 class StartUp : public testing::Test {
@@ -90,9 +93,9 @@ TEST_F(StartUp, IconIsThereWhenTheWindowIsFirstShown) {
 // Qt's own texts are German like the rest of the window, whatever the
 // user's language.
 TEST_F(StartUp, EditFieldContextMenuIsGerman) {
-  const QStringList wanted = {QStringLiteral("Rückgängig"), QStringLiteral("Wiederherstellen"),
-                              QStringLiteral("Ausschneiden"), QStringLiteral("Kopieren"),
-                              QStringLiteral("Einfügen"), QStringLiteral("Löschen"),
+  const QStringList wanted = {QStringLiteral("Rückgängig"),     QStringLiteral("Wiederherstellen"),
+                              QStringLiteral("Ausschneiden"),   QStringLiteral("Kopieren"),
+                              QStringLiteral("Einfügen"),       QStringLiteral("Löschen"),
                               QStringLiteral("Alles auswählen")};
   EXPECT_EQ(g_first_show.context_menu.join(u'|').toStdString(), wanted.join(u'|').toStdString());
 }

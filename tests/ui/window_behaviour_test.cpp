@@ -22,8 +22,8 @@
 
 #include "UmrUnit.h"
 #include "application.h"
-#include "message_box_dialog.h"
 #include "conversion.h"
+#include "message_box_dialog.h"
 #include "ui_fonts.h"
 
 using namespace umr::ui;
@@ -37,7 +37,8 @@ struct SeenBox {
 
 MessageBoxDialog* OpenBox() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* box = qobject_cast<MessageBoxDialog*>(w); box != nullptr && box->isVisible()) return box;
+    if (auto* box = qobject_cast<MessageBoxDialog*>(w); box != nullptr && box->isVisible())
+      return box;
   }
   return nullptr;
 }
@@ -176,10 +177,10 @@ void WindowBehaviourTest::startState() {
 void WindowBehaviourTest::tabCycle_data() {
   QTest::addColumn<bool>("forward");
   QTest::addColumn<QStringList>("stops");
-  QTest::newRow("Tab") << true
-                       << QStringList{"item 0", "ESource", "EResult", "BtInfo", "BtClose", "RGChoice"};
-  QTest::newRow("Shift+Tab") << false
-                             << QStringList{"BtClose", "BtInfo", "EResult", "ESource", "item 0", "RGChoice"};
+  QTest::newRow("Tab") << true << QStringList{"item 0", "ESource", "EResult",
+                                              "BtInfo", "BtClose", "RGChoice"};
+  QTest::newRow("Shift+Tab") << false << QStringList{"BtClose", "BtInfo", "EResult",
+                                                     "ESource", "item 0", "RGChoice"};
 }
 
 void WindowBehaviourTest::tabCycle() {
@@ -187,8 +188,8 @@ void WindowBehaviourTest::tabCycle() {
   QFETCH(QStringList, stops);
   for (const QString& stop : stops) {
     PressKey(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
-    QWidget* expected = stop == "item 0" ? form_->RGChoice->Item(0)
-                                         : form_->findChild<QWidget*>(stop);
+    QWidget* expected =
+        stop == "item 0" ? form_->RGChoice->Item(0) : form_->findChild<QWidget*>(stop);
     QCOMPARE(Focus(), expected);
   }
   QCOMPARE(clicks_->count(), 0);  // tabbing into the group selects nothing
@@ -496,12 +497,14 @@ void WindowBehaviourTest::accessKeys_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<QString>("effect");  // "info", "close" or the typed text
-  QTest::newRow("Alt+I in an edit field") << "ESource" << int(Qt::Key_I) << int(Qt::AltModifier) << "info";
+  QTest::newRow("Alt+I in an edit field")
+      << "ESource" << int(Qt::Key_I) << int(Qt::AltModifier) << "info";
   QTest::newRow("I in an edit field is typed") << "ESource" << int(Qt::Key_I) << 0 << "i";
   QTest::newRow("S in an edit field is typed") << "EResult" << int(Qt::Key_S) << 0 << "s";
   QTest::newRow("I on the group") << "RGChoice" << int(Qt::Key_I) << 0 << "info";
   QTest::newRow("I on an item") << "item 0" << int(Qt::Key_I) << 0 << "info";
-  QTest::newRow("Alt+S in an edit field") << "EResult" << int(Qt::Key_S) << int(Qt::AltModifier) << "close";
+  QTest::newRow("Alt+S in an edit field")
+      << "EResult" << int(Qt::Key_S) << int(Qt::AltModifier) << "close";
   QTest::newRow("S on the group") << "RGChoice" << int(Qt::Key_S) << 0 << "close";
   QTest::newRow("S on an item") << "item 0" << int(Qt::Key_S) << 0 << "close";
   QTest::newRow("S on BtInfo") << "BtInfo" << int(Qt::Key_S) << 0 << "close";
@@ -514,7 +517,8 @@ void WindowBehaviourTest::accessKeys() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   QFETCH(QString, effect);
-  QWidget* target = focus == "item 0" ? form_->RGChoice->Item(0) : form_->findChild<QWidget*>(focus);
+  QWidget* target =
+      focus == "item 0" ? form_->RGChoice->Item(0) : form_->findChild<QWidget*>(focus);
   target->setFocus(Qt::OtherFocusReason);
   const auto box = WithBox([&] { PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
   if (effect == "info") {
@@ -540,10 +544,12 @@ void WindowBehaviourTest::keysThatDoNothing_data() {
     QTest::addRow("Enter on %s", qPrintable(place)) << place << int(Qt::Key_Return) << 0;
     QTest::addRow("Esc on %s", qPrintable(place)) << place << int(Qt::Key_Escape) << 0;
     QTest::addRow("F1 on %s", qPrintable(place)) << place << int(Qt::Key_F1) << 0;
-    QTest::addRow("Ctrl+Tab on %s", qPrintable(place)) << place << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+    QTest::addRow("Ctrl+Tab on %s", qPrintable(place))
+        << place << int(Qt::Key_Tab) << int(Qt::ControlModifier);
   }
   QTest::newRow("Esc on BtInfo") << "BtInfo" << int(Qt::Key_Escape) << 0;
-  QTest::newRow("Shift+Enter on BtClose") << "BtClose" << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+  QTest::newRow("Shift+Enter on BtClose")
+      << "BtClose" << int(Qt::Key_Return) << int(Qt::ShiftModifier);
 }
 
 void WindowBehaviourTest::keysThatDoNothing() {
@@ -551,7 +557,8 @@ void WindowBehaviourTest::keysThatDoNothing() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   form_->ESource->ShowWhole("1");
-  QWidget* target = focus == "item 0" ? form_->RGChoice->Item(0) : form_->findChild<QWidget*>(focus);
+  QWidget* target =
+      focus == "item 0" ? form_->RGChoice->Item(0) : form_->findChild<QWidget*>(focus);
   target->setFocus(Qt::OtherFocusReason);
   const auto box = WithBox([&] { PressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
   QVERIFY(!box.has_value());
@@ -626,7 +633,8 @@ void WindowBehaviourTest::selectionHiddenWhileTheWindowIsInactive() {
     colours.setColor(QPalette::Base, QColor(0xff, 0xff, 0xe0));
     colours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
     QApplication::setPalette(colours);
-    QTRY_COMPARE(form_->ESource->palette().color(QPalette::Active, QPalette::Base), QColor(0xff, 0xff, 0xe0));
+    QTRY_COMPARE(form_->ESource->palette().color(QPalette::Active, QPalette::Base),
+                 QColor(0xff, 0xff, 0xe0));
   }
   // The same text in both fields, of the same size and font: unselected,
   // they look alike.
@@ -642,10 +650,11 @@ void WindowBehaviourTest::selectionHiddenWhileTheWindowIsInactive() {
   QImage inactive, inactive_plain;
   if (behindABox) {
     // Alt+I leaves the focus in the field.
-    const auto box = WithBox([&] { PressKey(Qt::Key_I, Qt::AltModifier); }, [&] {
-      inactive = looks();
-      inactive_plain = plain();
-    });
+    const auto box = WithBox([&] { PressKey(Qt::Key_I, Qt::AltModifier); },
+                             [&] {
+                               inactive = looks();
+                               inactive_plain = plain();
+                             });
     QVERIFY(box.has_value());
   } else {
     QWidget other;

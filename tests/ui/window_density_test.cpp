@@ -45,7 +45,10 @@ QString PictureDifference(const QImage& shown, QPoint top_left, const QString& r
       const QRgb got = shown.pixel(top_left + QPoint(x, y));
       if (qRed(got) != qRed(want) || qGreen(got) != qGreen(want) || qBlue(got) != qBlue(want)) {
         return QStringLiteral("%1 at (%2,%3) of the zoomed picture: shown #%4, want #%5")
-            .arg(resource).arg(x).arg(y).arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
+            .arg(resource)
+            .arg(x)
+            .arg(y)
+            .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
             .arg(want & 0xffffff, 6, 16, QLatin1Char('0'));
       }
     }
@@ -59,7 +62,8 @@ void WindowDensityTest::scalesByTheWindowFontsLineHeight() {
   QApplication::setStyle(QStyleFactory::create("Windows"));
   LoadUiFonts();
   if (!HaveClassicFont() && !UsesClassicFont(1.25)) QSKIP("needs the classic bitmap font");
-  const int dpi = static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+  const int dpi =
+      static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
   // The window font's line height at each density: the strikes are 13 px
   // (8 pt at 96 to about 110 dpi) and 16 px (8 pt at 120 dpi). The edit
   // fields take their height from their 10 pt font: its line (16, 20, 24
@@ -98,7 +102,8 @@ void WindowDensityTest::scalesByTheWindowFontsLineHeight() {
 // font's line height in device pixels (25 at 192 dpi), to within one
 // logical pixel (two device pixels), and its text stays sharp.
 void WindowDensityTest::highDpiScalingKeepsTheLayoutSharp() {
-  if (QGuiApplication::primaryScreen()->devicePixelRatio() != 2.0) QSKIP("needs a device pixel ratio of 2");
+  if (QGuiApplication::primaryScreen()->devicePixelRatio() != 2.0)
+    QSKIP("needs a device pixel ratio of 2");
   LoadUiFonts();
   TUmrForm form;
   // Bitmap strikes would be drawn at half size; a scalable font is used.
@@ -108,16 +113,26 @@ void WindowDensityTest::highDpiScalingKeepsTheLayoutSharp() {
   // on X11 at 192 dpi; its line height there is T'.
   QCOMPARE(QFontInfo(form.font()).pixelSize(), 11);
   const int line_height = QFontMetrics(FallbackUiFont(UiFontSize::Small, false, 2.0)).height();
-  const auto on_x11 = [line_height](int v) { return static_cast<int>(std::lround(v * line_height / 13.0)); };
+  const auto on_x11 = [line_height](int v) {
+    return static_cast<int>(std::lround(v * line_height / 13.0));
+  };
   const QImage image = form.grab().toImage();
-  QVERIFY2(std::abs(image.width() - on_x11(458)) <= 2 && std::abs(image.height() - on_x11(414)) <= 2,
-           qPrintable(QStringLiteral("%1 x %2 device pixels, on X11 %3 x %4")
-                          .arg(image.width()).arg(image.height()).arg(on_x11(458)).arg(on_x11(414))));
+  QVERIFY2(
+      std::abs(image.width() - on_x11(458)) <= 2 && std::abs(image.height() - on_x11(414)) <= 2,
+      qPrintable(QStringLiteral("%1 x %2 device pixels, on X11 %3 x %4")
+                     .arg(image.width())
+                     .arg(image.height())
+                     .arg(on_x11(458))
+                     .arg(on_x11(414))));
   const QRect close(form.BtClose->geometry().topLeft() * 2, form.BtClose->size() * 2);
   QVERIFY2(std::abs(close.x() - on_x11(320)) <= 2 && std::abs(close.y() - on_x11(376)) <= 2 &&
-               std::abs(close.width() - on_x11(89)) <= 2 && std::abs(close.height() - on_x11(25)) <= 2,
+               std::abs(close.width() - on_x11(89)) <= 2 &&
+               std::abs(close.height() - on_x11(25)) <= 2,
            qPrintable(QStringLiteral("BtClose at (%1,%2) %3 x %4 device pixels")
-                          .arg(close.x()).arg(close.y()).arg(close.width()).arg(close.height())));
+                          .arg(close.x())
+                          .arg(close.y())
+                          .arg(close.width())
+                          .arg(close.height())));
   // The separator line: the highlight colour across the window.
   const QRgb highlight = form.palette().color(QPalette::Light).rgb();
   QCOMPARE(image.pixel(200, form.Bevel1->y() * 2), highlight);
@@ -155,7 +170,8 @@ void WindowDensityTest::picturesAreDrawnPixelForPixel() {
   // in logical pixels, then drawn at the device pixel ratio.
   const auto centred = [device](const QWidget* button, int side) {
     const QSize content = button->size() - QSize(4, 4);
-    return QPoint(2 + (content.width() - side + 1) / 2, 2 + (content.height() - side + 1) / 2) * device;
+    return QPoint(2 + (content.width() - side + 1) / 2, 2 + (content.height() - side + 1) / 2) *
+           device;
   };
   struct Shown {
     QWidget* button;

@@ -57,7 +57,7 @@ void WindowLayoutTest::controlTable_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("lineHeight");  // 13: 8 pt, 16: 10 pt
   QTest::addColumn<bool>("bold");
-  QTest::addColumn<bool>("fitsText");   // labels: size within one pixel
+  QTest::addColumn<bool>("fitsText");  // labels: size within one pixel
 
   // clang-format off
   QTest::newRow("RGChoice")     << &TRadioGroup::staticMetaObject   << QRect(48, 40, 361, 177)  << ""           << 13 << false << false;
@@ -93,8 +93,10 @@ void WindowLayoutTest::controlTable() {
   if (fitsText && !classic) {
     QVERIFY(control->width() > 0 && control->height() > 0);
   } else if (fitsText) {
-    QVERIFY2(qAbs(control->width() - box.width()) <= 1, qPrintable(QString::number(control->width())));
-    QVERIFY2(qAbs(control->height() - box.height()) <= 1, qPrintable(QString::number(control->height())));
+    QVERIFY2(qAbs(control->width() - box.width()) <= 1,
+             qPrintable(QString::number(control->width())));
+    QVERIFY2(qAbs(control->height() - box.height()) <= 1,
+             qPrintable(QString::number(control->height())));
   } else if (kind != &TEdit::staticMetaObject || classic) {
     QCOMPARE(control->size(), box.size());
   }
@@ -115,13 +117,13 @@ void WindowLayoutTest::windowClientSizeTitleAndOrder() {
   QVERIFY(form_->windowFlags() & Qt::WindowSystemMenuHint);
 
   // The members in their declared order.
-  const QList<QWidget*> members = {form_->RGChoice,     form_->ESource,     form_->EResult,
-                                   form_->BtRechne,     form_->BtRechneBack, form_->BtClose,
-                                   form_->Bevel1,       form_->BtInfo,      form_->LWaehrungen,
-                                   form_->LEinheiten,   form_->LA,          form_->LB};
-  const QStringList names = {"RGChoice", "ESource",     "EResult",     "BtRechne",
-                             "BtRechneBack", "BtClose", "Bevel1",      "BtInfo",
-                             "LWaehrungen", "LEinheiten", "LA",        "LB"};
+  const QList<QWidget*> members = {form_->RGChoice,   form_->ESource,      form_->EResult,
+                                   form_->BtRechne,   form_->BtRechneBack, form_->BtClose,
+                                   form_->Bevel1,     form_->BtInfo,       form_->LWaehrungen,
+                                   form_->LEinheiten, form_->LA,           form_->LB};
+  const QStringList names = {"RGChoice",     "ESource",    "EResult", "BtRechne",
+                             "BtRechneBack", "BtClose",    "Bevel1",  "BtInfo",
+                             "LWaehrungen",  "LEinheiten", "LA",      "LB"};
   for (int i = 0; i < members.size(); ++i) QCOMPARE(members[i]->objectName(), names[i]);
 
   QCOMPARE(form_->RGChoice->ItemIndex(), 0);
@@ -132,10 +134,11 @@ void WindowLayoutTest::windowClientSizeTitleAndOrder() {
 
 void WindowLayoutTest::tabOrder() {
   // Controls that never take the focus.
-  for (QWidget* w : {static_cast<QWidget*>(form_->BtRechne), static_cast<QWidget*>(form_->BtRechneBack),
-                     static_cast<QWidget*>(form_->LA), static_cast<QWidget*>(form_->LB),
-                     static_cast<QWidget*>(form_->LEinheiten), static_cast<QWidget*>(form_->LWaehrungen),
-                     static_cast<QWidget*>(form_->Bevel1)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(form_->BtRechne), static_cast<QWidget*>(form_->BtRechneBack),
+        static_cast<QWidget*>(form_->LA), static_cast<QWidget*>(form_->LB),
+        static_cast<QWidget*>(form_->LEinheiten), static_cast<QWidget*>(form_->LWaehrungen),
+        static_cast<QWidget*>(form_->Bevel1)}) {
     QCOMPARE(w->focusPolicy(), Qt::NoFocus);
   }
   // The Tab key from each stop, as the window handles it: the selected
@@ -144,8 +147,9 @@ void WindowLayoutTest::tabOrder() {
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   QWidget* const item = form_->RGChoice->Item(0);
   const QList<std::pair<QWidget*, QWidget*>> steps = {
-      {form_->RGChoice, item},         {item, form_->ESource},         {form_->ESource, form_->EResult},
-      {form_->EResult, form_->BtInfo}, {form_->BtInfo, form_->BtClose}, {form_->BtClose, form_->RGChoice}};
+      {form_->RGChoice, item},          {item, form_->ESource},
+      {form_->ESource, form_->EResult}, {form_->EResult, form_->BtInfo},
+      {form_->BtInfo, form_->BtClose},  {form_->BtClose, form_->RGChoice}};
   for (const auto& [from, to] : steps) {
     QVERIFY(from->focusPolicy() & Qt::TabFocus);
     from->setFocus(Qt::OtherFocusReason);
@@ -159,21 +163,19 @@ void WindowLayoutTest::radioItemsFillColumnByColumn_data() {
   QTest::addColumn<int>("columns");
   QTest::addColumn<QList<QRect>>("cells");
   // 8 items in a 361 x 177 group with a 13-pixel line: U = 159.
-  QTest::newRow("2 columns") << 2
-                             << QList<QRect>{{8, 15, 175, 39},   {8, 54, 175, 39},
-                                             {8, 93, 175, 39},   {8, 132, 175, 39},
-                                             {183, 15, 175, 39}, {183, 54, 175, 39},
-                                             {183, 93, 175, 39}, {183, 132, 175, 39}};
+  QTest::newRow("2 columns") << 2 << QList<QRect>{{8, 15, 175, 39},   {8, 54, 175, 39},
+                                                  {8, 93, 175, 39},   {8, 132, 175, 39},
+                                                  {183, 15, 175, 39}, {183, 54, 175, 39},
+                                                  {183, 93, 175, 39}, {183, 132, 175, 39}};
   // R = 8, CH = 19, Y0 = (159 mod 8) div 2 + 14 = 17.
   QList<QRect> one;
   for (int i = 0; i < 8; ++i) one << QRect(8, 17 + 19 * i, 351, 19);
   QTest::newRow("1 column") << 1 << one;
   // R = 3, CW = 117, CH = 53, Y0 = 14: the last column holds two items.
-  QTest::newRow("3 columns") << 3
-                             << QList<QRect>{{8, 14, 117, 53},   {8, 67, 117, 53},
-                                             {8, 120, 117, 53},  {125, 14, 117, 53},
-                                             {125, 67, 117, 53}, {125, 120, 117, 53},
-                                             {242, 14, 117, 53}, {242, 67, 117, 53}};
+  QTest::newRow("3 columns") << 3 << QList<QRect>{{8, 14, 117, 53},   {8, 67, 117, 53},
+                                                  {8, 120, 117, 53},  {125, 14, 117, 53},
+                                                  {125, 67, 117, 53}, {125, 120, 117, 53},
+                                                  {242, 14, 117, 53}, {242, 67, 117, 53}};
 }
 
 void WindowLayoutTest::radioItemsFillColumnByColumn() {
@@ -209,7 +211,7 @@ void WindowLayoutTest::frameAndBevelPixels() {
   for (const QPoint p : {QPoint(49, 46), QPoint(408, 46), QPoint(49, 216), QPoint(408, 216)}) {
     QCOMPARE(image.pixel(p), highlight);
   }
-  QCOMPARE(image.pixel(228, 45), shadow);      // the top edge is unbroken
+  QCOMPARE(image.pixel(228, 45), shadow);  // the top edge is unbroken
   QCOMPARE(image.pixel(228, 46), highlight);
   // The separator line.
   QCOMPARE(image.pixel(0, 360), shadow);
@@ -224,8 +226,9 @@ void WindowLayoutTest::picturesShowTheFaceColourThroughSilver() {
   form.setPalette(pal);
   const QImage image = form.grab().toImage();
   const QRgb silver = qRgb(0xC0, 0xC0, 0xC0);
-  for (QWidget* button : {static_cast<QWidget*>(form.BtRechne), static_cast<QWidget*>(form.BtRechneBack),
-                          static_cast<QWidget*>(form.BtInfo), static_cast<QWidget*>(form.BtClose)}) {
+  for (QWidget* button :
+       {static_cast<QWidget*>(form.BtRechne), static_cast<QWidget*>(form.BtRechneBack),
+        static_cast<QWidget*>(form.BtInfo), static_cast<QWidget*>(form.BtClose)}) {
     const QRect r(button->pos(), button->size());
     for (int y = r.top(); y <= r.bottom(); ++y) {
       for (int x = r.left(); x <= r.right(); ++x) {
@@ -308,7 +311,8 @@ void WindowLayoutTest::buttonContentIsCentredAsOneGroup() {
   QCOMPARE(info->CaptionPlace().x(), info->PicturePlace().x() + 20);
   const int left = info->PicturePlace().x() - 2;
   const int right = 2 + 71 - (info->CaptionPlace().x() + caption.width());
-  QVERIFY2(left - right == 0 || left - right == 1, qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
+  QVERIFY2(left - right == 0 || left - right == 1,
+           qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
 }
 
 void WindowLayoutTest::accessibleNames_data() {
@@ -336,7 +340,7 @@ void WindowLayoutTest::accessibleNames() {
   QCOMPARE(accessible->text(QAccessible::Name), name);
   const QMap<QString, QAccessible::Role> roles = {
       {"RGChoice", QAccessible::Grouping}, {"ESource", QAccessible::EditableText},
-      {"BtInfo", QAccessible::Button},    {"BtRechne", QAccessible::Button},
+      {"BtInfo", QAccessible::Button},     {"BtRechne", QAccessible::Button},
       {"LA", QAccessible::StaticText},     {"Bevel1", QAccessible::Separator}};
   if (roles.contains(QTest::currentDataTag())) {
     QCOMPARE(accessible->role(), roles[QTest::currentDataTag()]);

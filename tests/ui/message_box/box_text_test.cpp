@@ -3,13 +3,14 @@
 // The message text: markers, line breaks, tab stops and word wrapping,
 // measured and drawn with a real font. Expectations come from the font's
 // own metrics, so they hold whichever font is installed.
+#include "box_text.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 #include <algorithm>
 
-#include "box_text.h"
 #include "message_box_layout.h"
 
 using namespace umr::ui;
@@ -25,7 +26,9 @@ QFont TestFont() {
 }
 
 // The tab width a box uses: eight average character widths.
-int TabWidth(const QFont& font) { return 8 * MeasureBoxUnits(QFontMetrics(font)).char_width; }
+int TabWidth(const QFont& font) {
+  return 8 * MeasureBoxUnits(QFontMetrics(font)).char_width;
+}
 
 QStringList TextsOf(const BoxText& text) {
   QStringList lines;
@@ -107,7 +110,7 @@ void BoxTextTest::linesAndMarkers() {
 
 void BoxTextTest::tabStops_data() {
   QTest::addColumn<QString>("source");
-  QTest::addColumn<int>("stops");   // tab stops passed before "after"
+  QTest::addColumn<int>("stops");  // tab stops passed before "after"
   QTest::addColumn<QString>("after");
 
   QTest::newRow("x tab y") << "x\ty" << 1 << "y";
@@ -134,15 +137,18 @@ void BoxTextTest::tabStops() {
 
 void BoxTextTest::drawnUnderlineAndTabs_data() {
   QTest::addColumn<QString>("source");
-  QTest::addColumn<QString>("plain");   // the same without the marker
+  QTest::addColumn<QString>("plain");  // the same without the marker
   QTest::addColumn<int>("line");
   QTest::addColumn<QString>("before");  // what precedes the marked character
   QTest::addColumn<bool>("afterTab");   // before ends with a tab
   QTest::addColumn<QString>("marked");
 
-  QTest::newRow("a&bc") << "a&bc" << "abc" << 0 << "a" << false << "b";
-  QTest::newRow("after a tab") << "x\t&yz" << "x\tyz" << 0 << "x\t" << true << "y";
-  QTest::newRow("second line") << "x\r\nu&vw" << "x\r\nuvw" << 1 << "u" << false << "v";
+  QTest::newRow("a&bc") << "a&bc"
+                        << "abc" << 0 << "a" << false << "b";
+  QTest::newRow("after a tab") << "x\t&yz"
+                               << "x\tyz" << 0 << "x\t" << true << "y";
+  QTest::newRow("second line") << "x\r\nu&vw"
+                               << "x\r\nuvw" << 1 << "u" << false << "v";
 }
 
 // Drawn at an offset: the only pixels a marker adds are the underline one
@@ -175,14 +181,19 @@ void BoxTextTest::drawnUnderlineAndTabs() {
       const QRgb want = underline ? qRgb(0, 0, 0) : reference.pixel(px, py);
       if (drawn.pixel(px, py) != want) {
         QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): underline %3..%4 at row %5")
-                             .arg(px).arg(py).arg(from).arg(to).arg(y)));
+                             .arg(px)
+                             .arg(py)
+                             .arg(from)
+                             .arg(to)
+                             .arg(y)));
       }
     }
   }
 
   // The same text drawn at the origin is the same picture, shifted.
   const QImage at_origin = Render(without, QPoint(0, 0));
-  QCOMPARE(reference.copy(QRect(at, without.Size())), at_origin.copy(QRect(QPoint(), without.Size())));
+  QCOMPARE(reference.copy(QRect(at, without.Size())),
+           at_origin.copy(QRect(QPoint(), without.Size())));
 }
 
 void BoxTextTest::wrapping_data() {
@@ -192,21 +203,24 @@ void BoxTextTest::wrapping_data() {
   QTest::addColumn<QStringList>("lines");
 
   const QString giant = QStringLiteral("Donaudampfschifffahrtsgesellschaft");
-  QTest::newRow("exactly as wide fits") << "wort wort wort" << "wort wort wort" << 0
-                                        << QStringList{"wort wort wort"};
-  QTest::newRow("one pixel less breaks") << "wort wort wort" << "wort wort wort" << 1
-                                         << QStringList{"wort wort", "wort"};
-  QTest::newRow("two words per line") << "wort wort wort wort wort" << "wort wort" << 0
-                                      << QStringList{"wort wort", "wort wort", "wort"};
-  QTest::newRow("one word per line") << "wort wort wort" << "wort wort" << 1
-                                     << QStringList{"wort", "wort", "wort"};
-  QTest::newRow("blanks at a break go") << "wort   wort" << "wort" << 0
-                                        << QStringList{"wort", "wort"};
+  QTest::newRow("exactly as wide fits") << "wort wort wort"
+                                        << "wort wort wort" << 0 << QStringList{"wort wort wort"};
+  QTest::newRow("one pixel less breaks")
+      << "wort wort wort"
+      << "wort wort wort" << 1 << QStringList{"wort wort", "wort"};
+  QTest::newRow("two words per line")
+      << "wort wort wort wort wort"
+      << "wort wort" << 0 << QStringList{"wort wort", "wort wort", "wort"};
+  QTest::newRow("one word per line") << "wort wort wort"
+                                     << "wort wort" << 1 << QStringList{"wort", "wort", "wort"};
+  QTest::newRow("blanks at a break go") << "wort   wort"
+                                        << "wort" << 0 << QStringList{"wort", "wort"};
   QTest::newRow("one long word keeps its width") << giant << "Donau" << 0 << QStringList{giant};
-  QTest::newRow("a long word between short ones")
-      << "a " + giant + " b" << "a b" << 0 << QStringList{"a", giant, "b"};
+  QTest::newRow("a long word between short ones") << "a " + giant + " b"
+                                                  << "a b" << 0 << QStringList{"a", giant, "b"};
   QTest::newRow("paragraphs wrap on their own")
-      << "wort wort wort\r\nwort" << "wort wort" << 0 << QStringList{"wort wort", "wort", "wort"};
+      << "wort wort wort\r\nwort"
+      << "wort wort" << 0 << QStringList{"wort wort", "wort", "wort"};
   QTest::newRow("an error message")
       << "Wert \"123456789012345\" kann nicht umgewandelt werden!"
       << "Wert \"123456789012345\" kann nicht" << 0
@@ -246,7 +260,9 @@ void BoxTextTest::unitsOfAFont() {
     const BoxUnits units = MeasureBoxUnits(metrics);
     QVERIFY2(52 * units.char_width <= letters && letters < 52 * (units.char_width + 1),
              qPrintable(QStringLiteral("%1 px: w %2, letters %3")
-                            .arg(pixels).arg(units.char_width).arg(letters)));
+                            .arg(pixels)
+                            .arg(units.char_width)
+                            .arg(letters)));
     QCOMPARE(units.char_height, metrics.height());
   }
 }

@@ -5,6 +5,8 @@
 // modality over the main window with focus given back (only when the box
 // was still the active window), ending the
 // application while it is open, and its place on the screen.
+#include "message_box_dialog.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +22,6 @@
 
 #include "UmrUnit.h"
 #include "message_box.h"
-#include "message_box_dialog.h"
 #include "ui_fonts.h"
 
 using namespace umr::ui;
@@ -191,10 +192,11 @@ void MessageBoxDialogTest::kinds() {
     QImage image(32, 32, QImage::Format_RGB32);
     image.fill(box.palette().color(QPalette::Button));
     QPainter painter(&image);
-    painter.drawPixmap(0, 0,
-                       box.style()
-                           ->standardIcon(static_cast<QStyle::StandardPixmap>(standard), nullptr, &box)
-                           .pixmap(QSize(32, 32)));
+    painter.drawPixmap(
+        0, 0,
+        box.style()
+            ->standardIcon(static_cast<QStyle::StandardPixmap>(standard), nullptr, &box)
+            .pixmap(QSize(32, 32)));
     return image;
   };
   QCOMPARE(drawn, expected(icon));
@@ -259,7 +261,8 @@ void MessageBoxDialogTest::markerInTheValue() {
     text_colour = box.palette().color(QPalette::WindowText);
     QTest::keyClick(box.windowHandle(), Qt::Key_Return);
   });
-  ShowMessageBox(MessageBoxKind::Error, QStringLiteral("Wert \"1&2\" kann nicht umgewandelt werden!"));
+  ShowMessageBox(MessageBoxKind::Error,
+                 QStringLiteral("Wert \"1&2\" kann nicht umgewandelt werden!"));
   QVERIFY(watch.Seen());
 
   const QString shown = QStringLiteral("Wert \"12\" kann nicht umgewandelt werden!");
@@ -519,7 +522,8 @@ void MessageBoxDialogTest::centredOnTheScreen() {
 
   QCOMPARE(screen, QGuiApplication::primaryScreen()->geometry());
   const QSize outer = client + (form_->frameGeometry().size() - form_->size());
-  QCOMPARE(place, QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+  QCOMPARE(place,
+           QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
 }
 
 void MessageBoxDialogTest::endingTheApplicationClosesTheBox_data() {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message box's geometry as pure functions: the layout in font units,
 // and the place on one or more monitors.
-#include <QtTest>
-
 #include "message_box_layout.h"
+
+#include <QtTest>
 
 using namespace umr::ui;
 
@@ -115,13 +115,16 @@ void MessageBoxLayoutTest::place_data() {
   QTest::newRow("one screen: centred, truncated") << box << one << 0 << window << on_a;
   QTest::newRow("one screen, no active window") << box << one << 0 << QRect() << on_a;
   QTest::newRow("even remainders") << QSize(274, 128) << one << 0 << window << QPoint(375, 320);
-  QTest::newRow("wider than the screen") << QSize(1100, 127) << one << 0 << window << QPoint(0, 320);
+  QTest::newRow("wider than the screen")
+      << QSize(1100, 127) << one << 0 << window << QPoint(0, 320);
   QTest::newRow("larger than the screen") << QSize(1100, 800) << one << 0 << window << QPoint(0, 0);
 
   QTest::newRow("window on the primary") << box << two << 0 << window << on_a;
   QTest::newRow("window on the second") << box << two << 0 << window.translated(1024, 0) << on_b;
-  QTest::newRow("across, more on the second") << box << two << 0 << QRect(900, 100, 462, 418) << on_b;
-  QTest::newRow("across, more on the primary") << box << two << 0 << QRect(700, 100, 462, 418) << on_a;
+  QTest::newRow("across, more on the second")
+      << box << two << 0 << QRect(900, 100, 462, 418) << on_b;
+  QTest::newRow("across, more on the primary")
+      << box << two << 0 << QRect(700, 100, 462, 418) << on_a;
   QTest::newRow("off to the right: nearest is the second")
       << box << two << 0 << QRect(3000, 100, 462, 418) << on_b;
   QTest::newRow("off to the left: nearest is the primary")
@@ -132,8 +135,7 @@ void MessageBoxLayoutTest::place_data() {
       << box << two << 0 << QRect(500, 900, 462, 418) << on_b;
   QTest::newRow("primary listed second, window on it")
       << box << two << 1 << window.translated(1024, 0) << on_b;
-  QTest::newRow("primary listed second, window on the other")
-      << box << two << 1 << window << on_a;
+  QTest::newRow("primary listed second, window on the other") << box << two << 1 << window << on_a;
   QTest::newRow("primary listed second, no active window") << box << two << 1 << QRect() << on_b;
   QTest::newRow("monitor above the primary")
       << box << QList<QRect>{QRect(0, 0, 1024, 768), QRect(0, -1024, 1280, 1024)} << 0
