@@ -142,14 +142,10 @@ class BatchRun {
 // The read error in the program's own words.
 const char* ReadErrorText(int error) {
   switch (error) {
-    case EISDIR:
-      return "die Eingabe ist ein Verzeichnis";
-    case EBADF:
-      return "keine Eingabe geöffnet";
-    case EIO:
-      return "Ein-/Ausgabefehler";
-    default:
-      return "die Eingabe kann nicht gelesen werden";
+    case EISDIR: return "die Eingabe ist ein Verzeichnis";
+    case EBADF: return "keine Eingabe geöffnet";
+    case EIO: return "Ein-/Ausgabefehler";
+    default: return "die Eingabe kann nicht gelesen werden";
   }
 }
 

@@ -46,14 +46,12 @@ std::optional<int> UseSeparator(std::string_view given, std::string_view name,
                       terminal);
   }
   switch (CheckSeparator(bytes[0])) {
-    case SeparatorProblem::kNotWindows1252:
-      return refuse(" ist kein Zeichen aus Windows-1252");
+    case SeparatorProblem::kNotWindows1252: return refuse(" ist kein Zeichen aus Windows-1252");
     case SeparatorProblem::kControl:
       return refuse(" ist ein Steuerzeichen und kann kein Dezimalzeichen sein");
     case SeparatorProblem::kPartOfNumbers:
       return refuse(" ist Teil von Zahlen und kann kein Dezimalzeichen sein");
-    case SeparatorProblem::kNone:
-      break;
+    case SeparatorProblem::kNone: break;
   }
   umr::SetDecimalSeparator(bytes[0]);
   return std::nullopt;
@@ -107,8 +105,7 @@ int PairError(const PairChoice& choice, const std::vector<std::string>& words,
                             PairRows(AllPairs(), terminal),
                         terminal);
     case PairChoice::Problem::kUnknown:
-    case PairChoice::Problem::kNone:
-      break;
+    case PairChoice::Problem::kNone: break;
   }
   return UsageError(say(choice.culprit == 0 ? "unbekanntes Paar " : "unbekannte Einheit ") +
                         culprit + say("; die Paare sind:") + PairRows(AllPairs(), terminal),

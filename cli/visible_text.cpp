@@ -36,15 +36,9 @@ void AppendCodePointEscape(std::string& out, char32_t code) {
 
 void AppendEscape(std::string& out, char32_t code) {
   switch (code) {
-    case '\t':
-      out += "\\t";
-      return;
-    case '\n':
-      out += "\\n";
-      return;
-    case '\r':
-      out += "\\r";
-      return;
+    case '\t': out += "\\t"; return;
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
     default: {
       char hex[5];
       std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(code));

@@ -31,40 +31,23 @@ using namespace constants;
 // higher one; a mile is 8/5 km exactly.
 std::optional<ExtendedInMode> Evaluate(ConversionCode code, ExtendedInMode a) {
   switch (code) {
-    case 0:
-      return a / kMetresPerInch;
-    case 1:
-      return kMetresPerInch * a;
-    case 2:
-      return (a * kFive) / kEight;
-    case 3:
-      return (a * kEight) / kFive;
-    case 4:
-      return ((a * kNine) / kFive) + kThirtyTwo;
-    case 5:
-      return ((a - kThirtyTwo) * kFive) / kNine;
-    case 6:
-      return kKelvinOffset + a;
-    case 7:
-      return a - kKelvinOffset;
-    case 8:
-      return a / kDmRateForward;
-    case 9:
-      return kDmRateBack * a;
-    case 10:
-      return a / kEuroRate;
-    case 11:
-      return kEuroRate * a;
-    case 12:
-      return a / kLireRateForward;
-    case 13:
-      return kLireRateBack * a;
-    case 14:
-      return a / kDollarRateForward;
-    case 15:
-      return kDollarRateBack * a;
-    default:
-      return std::nullopt;
+    case 0: return a / kMetresPerInch;
+    case 1: return kMetresPerInch * a;
+    case 2: return (a * kFive) / kEight;
+    case 3: return (a * kEight) / kFive;
+    case 4: return ((a * kNine) / kFive) + kThirtyTwo;
+    case 5: return ((a - kThirtyTwo) * kFive) / kNine;
+    case 6: return kKelvinOffset + a;
+    case 7: return a - kKelvinOffset;
+    case 8: return a / kDmRateForward;
+    case 9: return kDmRateBack * a;
+    case 10: return a / kEuroRate;
+    case 11: return kEuroRate * a;
+    case 12: return a / kLireRateForward;
+    case 13: return kLireRateBack * a;
+    case 14: return a / kDollarRateForward;
+    case 15: return kDollarRateBack * a;
+    default: return std::nullopt;
   }
 }
 

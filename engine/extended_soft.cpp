@@ -177,17 +177,13 @@ double RoundToDoubleSpecial(SoftExtended x) {
   constexpr std::uint64_t kDefaultDoubleNaN = 0xFFF8000000000000;
   const std::uint64_t sign = static_cast<std::uint64_t>(Sign(x)) << 48;
   switch (Classify(x)) {
-    case Kind::kZero:
-      return std::bit_cast<double>(sign);
-    case Kind::kInfinity:
-      return std::bit_cast<double>(sign | kDoubleInfinity);
-    case Kind::kUnsupported:
-      return std::bit_cast<double>(kDefaultDoubleNaN);
+    case Kind::kZero: return std::bit_cast<double>(sign);
+    case Kind::kInfinity: return std::bit_cast<double>(sign | kDoubleInfinity);
+    case Kind::kUnsupported: return std::bit_cast<double>(kDefaultDoubleNaN);
     case Kind::kNaN:  // quietened, the payload's top 51 bits kept
       return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuietBit |
                                    ((x.Significand() >> 11) & (kDoubleQuietBit - 1)));
-    case Kind::kFinite:
-      break;
+    case Kind::kFinite: break;
   }
   const Unpacked u = Unpack(x);
   const int exponent = u.exponent - kBias;

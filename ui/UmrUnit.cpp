@@ -26,14 +26,10 @@ QString Text(std::string_view utf8) {
 
 QFont FontOf(FontKind kind, double scale) {
   switch (kind) {
-    case FontKind::Window:
-      return UiFont(UiFontSize::Small, false, scale);
-    case FontKind::Regular10:
-      return UiFont(UiFontSize::Large, false, scale);
-    case FontKind::Bold8:
-      return UiFont(UiFontSize::Small, true, scale);
-    case FontKind::Bold10:
-      return UiFont(UiFontSize::Large, true, scale);
+    case FontKind::Window: return UiFont(UiFontSize::Small, false, scale);
+    case FontKind::Regular10: return UiFont(UiFontSize::Large, false, scale);
+    case FontKind::Bold8: return UiFont(UiFontSize::Small, true, scale);
+    case FontKind::Bold10: return UiFont(UiFontSize::Large, true, scale);
   }
   return {};
 }

@@ -40,11 +40,8 @@ class OkPushButton : public QPushButton {
     switch (event->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-      case Qt::Key_Escape:
-        event->ignore();
-        return;
-      default:
-        QPushButton::keyPressEvent(event);
+      case Qt::Key_Escape: event->ignore(); return;
+      default: QPushButton::keyPressEvent(event);
     }
   }
 };
@@ -149,8 +146,7 @@ void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
       if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) accept();
       event->accept();
       return;
-    default:
-      QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
   }
 }
 

@@ -66,12 +66,9 @@ TEST(LongText, MessagesQuoteTheFirstHundredCharacters) {
 // of a batch line and of a pair name.
 std::string Escape(unsigned code) {
   switch (code) {
-    case '\t':
-      return "\\t";
-    case '\n':
-      return "\\n";
-    case '\r':
-      return "\\r";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
     default: {
       char hex[8];
       std::snprintf(hex, sizeof hex, "\\x%02x", code);

@@ -39,14 +39,10 @@ std::uint64_t OperandSource::Significand() {
   switch (Below(8)) {
     case 0:
     case 1:
-    case 2:
-      return kLeadingBit | Next();
-    case 3:
-      return ShortSignificand(Between(1, 64));
-    case 4:
-      return kAllOnes << Below(64);
-    case 5:
-      return kLeadingBit | Below(16);
+    case 2: return kLeadingBit | Next();
+    case 3: return ShortSignificand(Between(1, 64));
+    case 4: return kAllOnes << Below(64);
+    case 5: return kLeadingBit | Below(16);
     case 6: {
       const std::uint64_t top = kAllOnes >> Below(64);
       return kLeadingBit | (top & (kAllOnes << Below(64)));
@@ -77,18 +73,14 @@ std::uint64_t OperandSource::WithLowBits(std::uint64_t significand, int count,
 int OperandSource::Exponent() {
   switch (Below(10)) {
     case 0:
-    case 1:
-      return Between(1, kMaxFinite);
+    case 1: return Between(1, kMaxFinite);
     case 2:
     case 3:
     case 4:
-    case 5:
-      return kBias + Between(-70, 70);
+    case 5: return kBias + Between(-70, 70);
     case 6:
-    case 7:
-      return Between(1, 140);
-    default:
-      return Between(kMaxFinite - 140, kMaxFinite);
+    case 7: return Between(1, 140);
+    default: return Between(kMaxFinite - 140, kMaxFinite);
   }
 }
 
@@ -112,23 +104,15 @@ Bits80 OperandSource::Special() {
   const auto field = [&](int f) { return static_cast<std::uint16_t>(sign | f); };
   switch (Below(10)) {
     case 0:
-    case 1:
-      return {sign, 0};
+    case 1: return {sign, 0};
     case 2:
-    case 3:
-      return {field(kInfinityField), kLeadingBit};
-    case 4:
-      return {field(kInfinityField), kLeadingBit | (Next() >> 1) | (std::uint64_t{1} << 62)};
-    case 5:
-      return {field(kInfinityField), kLeadingBit | (Next() >> 2) | 1};  // signalling
-    case 6:
-      return {sign, NextShortened() | 1};  // denormal
-    case 7:
-      return {sign, kLeadingBit | Next()};  // pseudo-denormal
-    case 8:
-      return {field(Between(1, kMaxFinite)), Next() >> 1};  // unnormal
-    default:
-      return {field(kInfinityField), Next() >> 1};  // pseudo-infinity or pseudo-NaN
+    case 3: return {field(kInfinityField), kLeadingBit};
+    case 4: return {field(kInfinityField), kLeadingBit | (Next() >> 1) | (std::uint64_t{1} << 62)};
+    case 5: return {field(kInfinityField), kLeadingBit | (Next() >> 2) | 1};  // signalling
+    case 6: return {sign, NextShortened() | 1};                               // denormal
+    case 7: return {sign, kLeadingBit | Next()};                              // pseudo-denormal
+    case 8: return {field(Between(1, kMaxFinite)), Next() >> 1};              // unnormal
+    default: return {field(kInfinityField), Next() >> 1};  // pseudo-infinity or pseudo-NaN
   }
 }
 
@@ -149,8 +133,7 @@ Bits80 OperandSource::Near(Bits80 x) {
 
 Pair80 OperandSource::ForAdd() {
   switch (Below(6)) {
-    case 0:
-      return {Any(), Any()};
+    case 0: return {Any(), Any()};
     case 1: {  // aligned within a significand's length either way
       const Bits80 a = Finite(Exponent());
       return {a, Finite(Field(a) + Between(-70, 70))};
@@ -184,18 +167,10 @@ Pair80 OperandSource::ForAdd() {
 Pair80 OperandSource::ProductOrQuotientPair(bool divide) {
   int target;
   switch (Below(4)) {
-    case 0:
-      target = Between(1, kMaxFinite);
-      break;
-    case 1:
-      target = kBias + Between(-100, 100);
-      break;
-    case 2:
-      target = Between(-70, 5);
-      break;
-    default:
-      target = Between(kMaxFinite - 3, kMaxFinite + 3);
-      break;
+    case 0: target = Between(1, kMaxFinite); break;
+    case 1: target = kBias + Between(-100, 100); break;
+    case 2: target = Between(-70, 5); break;
+    default: target = Between(kMaxFinite - 3, kMaxFinite + 3); break;
   }
   Bits80 a = Finite(Exponent());
   if (Percent(10)) a = Finite(Between(-70, 0));  // a denormal operand
@@ -207,8 +182,7 @@ Pair80 OperandSource::ProductOrQuotientPair(bool divide) {
 
 Pair80 OperandSource::ForMultiply() {
   switch (Below(5)) {
-    case 0:
-      return {Any(), Any()};
+    case 0: return {Any(), Any()};
     case 1: {  // significands of k and 65 - k or 66 - k bits: products of 65
                // bits whose last one is a tie, or need exactly one bit more
       Pair80 pair = ProductOrQuotientPair(false);
@@ -218,8 +192,7 @@ Pair80 OperandSource::ForMultiply() {
         pair.b.significand = ShortSignificand(std::min(64, 65 - bits + Between(0, 1)));
       return pair;
     }
-    default:
-      return ProductOrQuotientPair(false);
+    default: return ProductOrQuotientPair(false);
   }
 }
 
@@ -266,8 +239,7 @@ std::optional<Pair80> OperandSource::NearTieQuotient() {
 
 Pair80 OperandSource::ForDivide() {
   switch (Below(5)) {
-    case 0:
-      return {Any(), Any()};
+    case 0: return {Any(), Any()};
     case 1: {  // a quotient a hair above or below a tie
       Pair80 pair = ProductOrQuotientPair(true);
       if (Field(pair.a) == 0 || Field(pair.b) == 0) return pair;
@@ -282,20 +254,16 @@ Pair80 OperandSource::ForDivide() {
       if (Field(pair.a) != 0 && Field(pair.b) != 0) pair.a.significand = Near(pair.b).significand;
       return pair;
     }
-    default:
-      return ProductOrQuotientPair(true);
+    default: return ProductOrQuotientPair(true);
   }
 }
 
 Pair80 OperandSource::ForCompare() {
   const Bits80 a = Any();
   switch (Below(4)) {
-    case 0:
-      return {a, Any()};
-    case 1:
-      return {a, a};
-    case 2:
-      return {a, Near(a)};
+    case 0: return {a, Any()};
+    case 1: return {a, a};
+    case 2: return {a, Near(a)};
     default: {
       // The same number in another encoding: the other zero, or the normal
       // twin of a pseudo-denormal.
@@ -308,12 +276,9 @@ Pair80 OperandSource::ForCompare() {
 
 std::uint64_t OperandSource::ForFromUint64() {
   switch (Below(4)) {
-    case 0:
-      return Next();
-    case 1:
-      return kAllOnes << Below(64);
-    default:
-      return NextShortened();
+    case 0: return Next();
+    case 1: return kAllOnes << Below(64);
+    default: return NextShortened();
   }
 }
 
@@ -322,14 +287,10 @@ double OperandSource::ForFromDouble() {
   constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
   switch (Below(6)) {
     case 0:
-    case 1:
-      return std::bit_cast<double>(Next());  // any class
-    case 2:
-      return std::bit_cast<double>(sign | (NextShortened() >> 12));  // denormal
-    case 3:
-      return std::bit_cast<double>(sign | kInfinity | (NextShortened() >> 12));  // inf, NaN
-    case 4:
-      return std::bit_cast<double>(sign);  // zero
+    case 1: return std::bit_cast<double>(Next());                                      // any class
+    case 2: return std::bit_cast<double>(sign | (NextShortened() >> 12));              // denormal
+    case 3: return std::bit_cast<double>(sign | kInfinity | (NextShortened() >> 12));  // inf, NaN
+    case 4: return std::bit_cast<double>(sign);                                        // zero
     default: {
       const std::uint64_t fraction = Next() & (kAllOnes >> 12);
       return std::bit_cast<double>(sign | fraction |
@@ -344,20 +305,11 @@ Bits80 OperandSource::ForRoundToDouble() {
   int exponent;  // of the leading bit, unbiased
   switch (Below(6)) {
     case 0:
-    case 1:
-      exponent = Between(-1100, -1010);
-      break;
-    case 2:
-      exponent = Between(1015, 1030);
-      break;
-    case 3:
-      exponent = Between(-40, 40);
-      break;
-    case 4:
-      exponent = Between(-16382, 16383);
-      break;
-    default:
-      return Special();
+    case 1: exponent = Between(-1100, -1010); break;
+    case 2: exponent = Between(1015, 1030); break;
+    case 3: exponent = Between(-40, 40); break;
+    case 4: exponent = Between(-16382, 16383); break;
+    default: return Special();
   }
   std::uint64_t significand = Significand();
   const int dropped = exponent >= -1022 ? 11 : 11 + (-1022 - exponent);
@@ -430,26 +382,17 @@ Case NextCase(OperandSource& source, Operation operation) {
       c.b = pair.b;
       break;
     }
-    case Operation::kFromUint64:
-      c.n = source.ForFromUint64();
-      break;
-    case Operation::kFromDouble:
-      c.d = source.ForFromDouble();
-      break;
-    case Operation::kRoundToDouble:
-      c.a = source.ForRoundToDouble();
-      break;
-    case Operation::kRoundToInt64:
-      c.a = source.ForRoundToInt64();
-      break;
+    case Operation::kFromUint64: c.n = source.ForFromUint64(); break;
+    case Operation::kFromDouble: c.d = source.ForFromDouble(); break;
+    case Operation::kRoundToDouble: c.a = source.ForRoundToDouble(); break;
+    case Operation::kRoundToInt64: c.a = source.ForRoundToInt64(); break;
   }
   return c;
 }
 
 std::string Describe(Operation operation, const Case& c) {
   switch (operation) {
-    case Operation::kFromUint64:
-      return "n = " + std::to_string(c.n);
+    case Operation::kFromUint64: return "n = " + std::to_string(c.n);
     case Operation::kFromDouble: {
       char text[40];
       std::snprintf(text, sizeof text, "d = %016llx",
@@ -457,10 +400,8 @@ std::string Describe(Operation operation, const Case& c) {
       return text;
     }
     case Operation::kRoundToDouble:
-    case Operation::kRoundToInt64:
-      return "x = " + Hex(c.a);
-    default:
-      return "a = " + Hex(c.a) + ", b = " + Hex(c.b);
+    case Operation::kRoundToInt64: return "x = " + Hex(c.a);
+    default: return "a = " + Hex(c.a) + ", b = " + Hex(c.b);
   }
 }
 
@@ -487,24 +428,15 @@ Outcome SoftOutcome(Operation operation, const Case& c) {
   const SoftExtended a = ToSoft(c.a);
   const SoftExtended b = ToSoft(c.b);
   switch (operation) {
-    case Operation::kAdd:
-      return FromExtended(a + b);
-    case Operation::kSubtract:
-      return FromExtended(a - b);
-    case Operation::kMultiply:
-      return FromExtended(a * b);
-    case Operation::kDivide:
-      return FromExtended(a / b);
-    case Operation::kFromUint64:
-      return FromExtended(SoftExtended::FromUint64(c.n));
-    case Operation::kFromDouble:
-      return FromExtended(SoftExtended::FromDouble(c.d));
-    case Operation::kRoundToDouble:
-      return {0, std::bit_cast<std::uint64_t>(a.RoundToDouble())};
-    case Operation::kRoundToInt64:
-      return {0, static_cast<std::uint64_t>(a.RoundToInt64())};
-    case Operation::kCompare:
-      return {0, (a == b ? 1u : 0u) | (a < b ? 2u : 0u)};
+    case Operation::kAdd: return FromExtended(a + b);
+    case Operation::kSubtract: return FromExtended(a - b);
+    case Operation::kMultiply: return FromExtended(a * b);
+    case Operation::kDivide: return FromExtended(a / b);
+    case Operation::kFromUint64: return FromExtended(SoftExtended::FromUint64(c.n));
+    case Operation::kFromDouble: return FromExtended(SoftExtended::FromDouble(c.d));
+    case Operation::kRoundToDouble: return {0, std::bit_cast<std::uint64_t>(a.RoundToDouble())};
+    case Operation::kRoundToInt64: return {0, static_cast<std::uint64_t>(a.RoundToInt64())};
+    case Operation::kCompare: return {0, (a == b ? 1u : 0u) | (a < b ? 2u : 0u)};
   }
   return {};
 }

@@ -134,12 +134,8 @@ std::optional<double> Convert(std::string_view text, int code, char separator) {
   volatile long double t;  // one rounding per operation, written out
   long double r;
   switch (code) {
-    case 0:
-      r = a / 0.0254L;
-      break;
-    case 1:
-      r = 0.0254L * a;
-      break;
+    case 0: r = a / 0.0254L; break;
+    case 1: r = 0.0254L * a; break;
     case 2:
       t = a * 5;
       r = t / 8;
@@ -158,38 +154,17 @@ std::optional<double> Convert(std::string_view text, int code, char separator) {
       t = t * 5;
       r = t / 9;
       break;
-    case 6:
-      r = 273.16L + a;
-      break;
-    case 7:
-      r = a - 273.16L;
-      break;
-    case 8:
-      r = a / 0.786L;
-      break;
-    case 9:
-      r = 0.806L * a;
-      break;
-    case 10:
-      r = a / 1.5486L;
-      break;
-    case 11:
-      r = 1.5486L * a;
-      break;
-    case 12:
-      r = a / 0.000775L;
-      break;
-    case 13:
-      r = 0.000835L * a;
-      break;
-    case 14:
-      r = a / 1.62L;
-      break;
-    case 15:
-      r = 1.69L * a;
-      break;
-    default:
-      return std::nullopt;
+    case 6: r = 273.16L + a; break;
+    case 7: r = a - 273.16L; break;
+    case 8: r = a / 0.786L; break;
+    case 9: r = 0.806L * a; break;
+    case 10: r = a / 1.5486L; break;
+    case 11: r = 1.5486L * a; break;
+    case 12: r = a / 0.000775L; break;
+    case 13: r = 0.000835L * a; break;
+    case 14: r = a / 1.62L; break;
+    case 15: r = 1.69L * a; break;
+    default: return std::nullopt;
   }
   const double d = static_cast<double>(r);
   if (std::isinf(d)) return std::nullopt;

@@ -48,24 +48,16 @@ Outcome X87Outcome(Operation operation, const Case& c) {
   const long double a = ToX87(c.a);
   const long double b = ToX87(c.b);
   switch (operation) {
-    case Operation::kAdd:
-      return FromX87(a + b);
-    case Operation::kSubtract:
-      return FromX87(a - b);
-    case Operation::kMultiply:
-      return FromX87(a * b);
-    case Operation::kDivide:
-      return FromX87(a / b);
-    case Operation::kFromUint64:
-      return FromX87(static_cast<long double>(c.n));
-    case Operation::kFromDouble:
-      return FromX87(static_cast<long double>(c.d));
+    case Operation::kAdd: return FromX87(a + b);
+    case Operation::kSubtract: return FromX87(a - b);
+    case Operation::kMultiply: return FromX87(a * b);
+    case Operation::kDivide: return FromX87(a / b);
+    case Operation::kFromUint64: return FromX87(static_cast<long double>(c.n));
+    case Operation::kFromDouble: return FromX87(static_cast<long double>(c.d));
     case Operation::kRoundToDouble:
       return {0, std::bit_cast<std::uint64_t>(static_cast<double>(a))};
-    case Operation::kRoundToInt64:
-      return {0, static_cast<std::uint64_t>(X87RoundToInt64(a))};
-    case Operation::kCompare:
-      return {0, (a == b ? 1u : 0u) | (a < b ? 2u : 0u)};
+    case Operation::kRoundToInt64: return {0, static_cast<std::uint64_t>(X87RoundToInt64(a))};
+    case Operation::kCompare: return {0, (a == b ? 1u : 0u) | (a < b ? 2u : 0u)};
   }
   return {};
 }

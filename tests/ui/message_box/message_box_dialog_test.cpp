@@ -349,15 +349,9 @@ void MessageBoxDialogTest::closingInputs() {
       case Input::ClickOk:
         QTest::mouseClick(window, Qt::LeftButton, {}, CentreOn(box, box.OkButton()));
         break;
-      case Input::Key:
-        QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
-        break;
-      case Input::CloseWidget:
-        box.close();
-        break;
-      case Input::CloseWindow:
-        window->close();
-        break;
+      case Input::Key: QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers); break;
+      case Input::CloseWidget: box.close(); break;
+      case Input::CloseWindow: window->close(); break;
       case Input::CloseEvent: {
         QCloseEvent event;
         QCoreApplication::sendEvent(&box, &event);
