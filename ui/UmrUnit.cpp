@@ -71,7 +71,7 @@ TUmrForm::TUmrForm(QWidget* parent)
 
 template <typename Control>
 QWidget* TUmrForm::MakeIfKind(const ControlLayout& layout) {
-  if (layout.kind != KindOfControl<Control>::kind) return nullptr;
+  if (layout.kind != KindOfControl<Control>()) return nullptr;
   if constexpr (std::is_same_v<Control, TBitBtn>) {
     return new TBitBtn(Text(layout.text), this);
   } else {

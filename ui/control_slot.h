@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
 #include "bevel.h"
 #include "bit_btn.h"
@@ -19,39 +20,24 @@
 namespace umr::ui {
 
 // The one mapping from a control class to the kind in the table; a class
-// without one is no control of the table.
+// without one is no control of the table, and naming it fails to compile.
 template <typename Control>
-struct KindOfControl;
-template <>
-struct KindOfControl<TRadioGroup> {
-  static constexpr ControlKind kind = ControlKind::RadioGroup;
-};
-template <>
-struct KindOfControl<TEdit> {
-  static constexpr ControlKind kind = ControlKind::Edit;
-};
-template <>
-struct KindOfControl<TBitBtn> {
-  static constexpr ControlKind kind = ControlKind::BitBtn;
-};
-template <>
-struct KindOfControl<TLabel> {
-  static constexpr ControlKind kind = ControlKind::Label;
-};
-template <>
-struct KindOfControl<TSpeedButton> {
-  static constexpr ControlKind kind = ControlKind::SpeedButton;
-};
-template <>
-struct KindOfControl<TBevel> {
-  static constexpr ControlKind kind = ControlKind::Bevel;
-};
+consteval ControlKind KindOfControl() {
+  using std::is_same_v;
+  return is_same_v<Control, TRadioGroup>    ? ControlKind::RadioGroup
+         : is_same_v<Control, TEdit>        ? ControlKind::Edit
+         : is_same_v<Control, TBitBtn>      ? ControlKind::BitBtn
+         : is_same_v<Control, TLabel>       ? ControlKind::Label
+         : is_same_v<Control, TSpeedButton> ? ControlKind::SpeedButton
+         : is_same_v<Control, TBevel>       ? ControlKind::Bevel
+                                            : throw "no control class of the table";
+}
 
 template <typename... Controls>
 struct ControlClassList {
   // Every kind in the table has its class here.
   static constexpr bool Covers(ControlKind kind) {
-    return ((kind == KindOfControl<Controls>::kind) || ...);
+    return ((kind == KindOfControl<Controls>()) || ...);
   }
 };
 using ControlClasses = ControlClassList<TRadioGroup, TEdit, TBitBtn, TLabel, TSpeedButton, TBevel>;
@@ -66,7 +52,7 @@ template <typename Control>
 struct ControlSlot {
   // Implicit, so that a quoted name stands for the slot.
   consteval ControlSlot(const char* name) : index(IndexOf(name)) {
-    if (kControls[index].kind != KindOfControl<Control>::kind)
+    if (kControls[index].kind != KindOfControl<Control>())
       throw "the table gives this control another kind";
   }
   std::size_t index;
