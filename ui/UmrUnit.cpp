@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "conversion.h"
 #include "form_layout.h"
@@ -79,6 +80,20 @@ QWidget* TUmrForm::MakeIfKind(const ControlLayout& layout) {
   }
 }
 
+// The members, one for each row and in the rows' order, take the built
+// controls. A member whose class is not its row's kind, or one too many or
+// too few, fails to compile; the layout test checks each member's name.
+template <typename... Controls>
+void TUmrForm::BindInTableOrder(Controls*&... members) {
+  static_assert(sizeof...(Controls) == kControls.size(), "one member for each row of the table");
+  const auto bind_rows = [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+    static_assert(((kControls[Row].kind == KindOfControl<Controls>()) && ...),
+                  "a member whose class is not its row's kind");
+    ((members = static_cast<Controls*>(built_[Row])), ...);
+  };
+  bind_rows(std::index_sequence_for<Controls...>{});
+}
+
 // Each control gets its name, font, place, picture and accessible name
 // before any other text is put into it, so that nothing is measured twice.
 void TUmrForm::Place(QWidget* control, const ControlLayout& layout) {
@@ -107,7 +122,7 @@ void TUmrForm::Place(QWidget* control, const ControlLayout& layout) {
 
 // Every row of the table becomes a control of its kind, in the table's order
 // (which is also the order of the focus chain); the members are then bound
-// by name, checked against the table when this compiles.
+// to them in that order.
 void TUmrForm::BuildControls() {
   const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
   setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
@@ -121,18 +136,8 @@ void TUmrForm::BuildControls() {
     Place(control, layout);
     built_[i] = control;
   }
-  RGChoice = Built<TRadioGroup>("RGChoice");
-  ESource = Built<TEdit>("ESource");
-  EResult = Built<TEdit>("EResult");
-  BtRechne = Built<TSpeedButton>("BtRechne");
-  BtRechneBack = Built<TSpeedButton>("BtRechneBack");
-  BtClose = Built<TBitBtn>("BtClose");
-  Bevel1 = Built<TBevel>("Bevel1");
-  BtInfo = Built<TBitBtn>("BtInfo");
-  LWaehrungen = Built<TLabel>("LWaehrungen");
-  LEinheiten = Built<TLabel>("LEinheiten");
-  LA = Built<TLabel>("LA");
-  LB = Built<TLabel>("LB");
+  BindInTableOrder(RGChoice, ESource, EResult, BtRechne, BtRechneBack, BtClose, Bevel1, BtInfo,
+                   LWaehrungen, LEinheiten, LA, LB);
   LA->SetCaption(FromEngine(PairTable[0].left_unit));
   LB->SetCaption(FromEngine(PairTable[0].right_unit));
   LabelFieldsWithUnits();

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "control_slot.h"
+#include "control_classes.h"
 #include "form_layout.h"
 #include "keyboard_navigation.h"
 
@@ -59,11 +59,8 @@ class TUmrForm : public QWidget {
   template <typename Control>
   QWidget* MakeIfKind(const ControlLayout& layout);
   void Place(QWidget* control, const ControlLayout& layout);
-  // The built control the code names, as its class.
-  template <typename Control>
-  Control* Built(ControlSlot<Control> slot) const {
-    return static_cast<Control*>(built_[slot.index]);
-  }
+  template <typename... Controls>
+  void BindInTableOrder(Controls*&... members);
   // The controls the Tab key stops at, in the layout's tab order.
   QList<QWidget*> TabStops() const;
   std::array<QWidget*, kControls.size()> built_{};  // in the table's order

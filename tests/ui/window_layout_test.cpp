@@ -116,7 +116,8 @@ void WindowLayoutTest::windowClientSizeTitleAndOrder() {
   QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
   QVERIFY(form_->windowFlags() & Qt::WindowSystemMenuHint);
 
-  // The members in their declared order.
+  // Each member holds the control of its name: they are bound in the
+  // table's order, and two of one kind could change places unseen.
   const QList<QWidget*> members = {form_->RGChoice,   form_->ESource,      form_->EResult,
                                    form_->BtRechne,   form_->BtRechneBack, form_->BtClose,
                                    form_->Bevel1,     form_->BtInfo,       form_->LWaehrungen,

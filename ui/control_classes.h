@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The classes that draw the layout table's control kinds, and the controls
-// the code names: a name the table lacks, or one the table gives another
-// kind, fails to compile.
+// The classes that draw the layout table's control kinds: a kind without its
+// class, or a class without its kind, fails to compile.
 #pragma once
 
 #include <algorithm>
@@ -46,16 +45,5 @@ static_assert(std::ranges::all_of(kControls,
                                     return ControlClasses::Covers(c.kind);
                                   }),
               "a control kind of the table without its class");
-
-// A control of the table as the code names it: "ESource" as a TEdit.
-template <typename Control>
-struct ControlSlot {
-  // Implicit, so that a quoted name stands for the slot.
-  consteval ControlSlot(const char* name) : index(IndexOf(name)) {
-    if (kControls[index].kind != KindOfControl<Control>())
-      throw "the table gives this control another kind";
-  }
-  std::size_t index;
-};
 
 }  // namespace umr::ui
