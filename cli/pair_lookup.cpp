@@ -63,9 +63,8 @@ bool IsNumber(std::string_view name) {
 }
 
 std::optional<std::size_t> PairOfNumberOrCaption(std::string_view name) {
-  if (IsNumber(name)) {
+  if (const std::string digits = WithoutBlanks(name); AllDigits(digits)) {
     // Digits are a number, never a word: "01" is no number --list shows.
-    const std::string digits = WithoutBlanks(name);
     if (digits.size() == 1 && digits[0] >= '1' && digits[0] <= '8')
       return static_cast<std::size_t>(digits[0] - '1');
     return std::nullopt;

@@ -43,7 +43,7 @@ class Utf8FrontEnd final : public FrontEndText {
 };
 
 // The engine's own characters: Windows-1252 text crosses unchanged. For
-// callers that hold the engine's bytes (the fuzzer, the benchmark).
+// callers that hold the engine's bytes (the fuzzer, the engine's tests).
 class Cp1252FrontEnd final : public FrontEndText {
  public:
   std::string ToEngine(std::string_view text) const override { return std::string(text); }

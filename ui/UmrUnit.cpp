@@ -70,6 +70,10 @@ TUmrForm::TUmrForm(QWidget* parent)
   move(kWindowLeft, kWindowTop);  // the screen position is never scaled
 }
 
+int TUmrForm::Scaled(int design_pixels) const {
+  return static_cast<int>(std::lround(design_pixels * scale_));
+}
+
 template <typename Control>
 QWidget* TUmrForm::MakeIfKind(const ControlLayout& layout) {
   if (layout.kind != KindOfControl<Control>()) return nullptr;
@@ -99,9 +103,8 @@ void TUmrForm::BindInTableOrder(Controls*&... members) {
 void TUmrForm::Place(QWidget* control, const ControlLayout& layout) {
   control->setObjectName(Text(layout.name));
   control->setFont(FontOf(layout.font, scale_));
-  const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
-  const QRect box(scaled(layout.left), scaled(layout.top), scaled(layout.width),
-                  scaled(layout.height));
+  const QRect box(Scaled(layout.left), Scaled(layout.top), Scaled(layout.width),
+                  Scaled(layout.height));
   if (auto* label = qobject_cast<TLabel*>(control)) {
     label->move(box.topLeft());  // it fits its text, keeping its left edge
   } else if (auto* edit = qobject_cast<TEdit*>(control)) {
@@ -124,8 +127,7 @@ void TUmrForm::Place(QWidget* control, const ControlLayout& layout) {
 // (which is also the order of the focus chain); the members are then bound
 // to them in that order.
 void TUmrForm::BuildControls() {
-  const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
-  setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+  setFixedSize(Scaled(kClientWidth), Scaled(kClientHeight));
 
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ControlLayout& layout = kControls[i];
@@ -175,12 +177,18 @@ bool TUmrForm::focusNextPrevChild(bool next) {
   return true;
 }
 
-void TUmrForm::RGChoiceClick(QObject*) {
+// An index outside the table (none selected) is no pair.
+const ConversionPair* TUmrForm::SelectedPair() const {
   const int row = RGChoice->ItemIndex();
-  if (row < 0 || row >= static_cast<int>(PairTable.size())) return;
-  const ConversionPair& pair = PairTable[static_cast<std::size_t>(row)];
-  LA->SetCaption(FromEngine(pair.left_unit));
-  LB->SetCaption(FromEngine(pair.right_unit));
+  if (row < 0 || row >= static_cast<int>(PairTable.size())) return nullptr;
+  return &PairTable[static_cast<std::size_t>(row)];
+}
+
+void TUmrForm::RGChoiceClick(QObject*) {
+  const ConversionPair* pair = SelectedPair();
+  if (pair == nullptr) return;
+  LA->SetCaption(FromEngine(pair->left_unit));
+  LB->SetCaption(FromEngine(pair->right_unit));
   LabelFieldsWithUnits();
 }
 
@@ -201,15 +209,14 @@ void TUmrForm::BtRechneBackClick(QObject*) {
 }
 
 void TUmrForm::Convert(TEdit* source, bool back, TEdit* target) {
-  const int row = RGChoice->ItemIndex();
-  if (row < 0 || row >= static_cast<int>(PairTable.size())) return;
-  const ConversionPair& pair = PairTable[static_cast<std::size_t>(row)];
+  const ConversionPair* pair = SelectedPair();
+  if (pair == nullptr) return;
   const QByteArray utf8 = source->text().toUtf8();
   // The error box is modal: the target is written (with the empty text)
   // only after the user has closed it.
   const std::string text = RechneOrReport(
       Utf8FrontEnd(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-      back ? pair.back : pair.forward,
+      back ? pair->back : pair->forward,
       [](std::string_view message) { ShowMessageBox(MessageBoxKind::Error, Text(message)); });
   target->ShowWhole(Text(text));
 }

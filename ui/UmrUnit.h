@@ -7,6 +7,7 @@
 #include <array>
 
 #include "control_classes.h"
+#include "conversion.h"
 #include "form_layout.h"
 #include "keyboard_navigation.h"
 
@@ -52,6 +53,10 @@ class TUmrForm : public QWidget {
   // or forward) and writes the result, or the empty text after an error box,
   // into target.
   void Convert(TEdit* source, bool back, TEdit* target);
+  // The pair of the selected radio item; nullptr when none is selected.
+  const ConversionPair* SelectedPair() const;
+  // A length of the 96-dpi layout in this screen's pixels.
+  int Scaled(int design_pixels) const;
   void ConnectHandlers();
   void LabelFieldsWithUnits();
   bool focusNextPrevChild(bool next) override;

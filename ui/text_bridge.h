@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's edge to the engine's table texts: the engine's texts are
 // Windows-1252 bytes, the toolkit's are Unicode. A conversion crosses
-// through the engine's RechneText (front_end_bridge.h) instead.
+// through the engine's RechneOrReport (front_end_bridge.h) instead.
 #pragma once
 
 #include <QString>
