@@ -171,8 +171,8 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
 
 TEST(ControlCharacters, Latin1TerminalEscapesItsC1Bytes) {
   const char* locale = "de_DE.ISO-8859-1";
-  if (!LocaleAvailable(locale)) GTEST_SKIP() << locale << " is not installed";
-  if (!CharsetConvertible("ISO-8859-1")) GTEST_SKIP() << "no conversion for ISO-8859-1 here";
+  if (const std::string why = TerminalUnavailable(locale, "ISO-8859-1"); !why.empty())
+    GTEST_SKIP() << why;
   const std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
   const Outcome run = RunUmrechnen({"3", "\xE4\x9b\x1b"}, "", environment);
   EXPECT_EQ(run.err, MessageLine("\xE4\\x9b\\x1b"));
@@ -182,8 +182,8 @@ TEST(ControlCharacters, Latin1TerminalEscapesItsC1Bytes) {
 // value as well.
 TEST(ControlCharacters, EucJpTerminalShowsBytesItCannotReadEscaped) {
   const char* locale = "ja_JP.eucJP";
-  if (!LocaleAvailable(locale)) GTEST_SKIP() << locale << " is not installed";
-  if (!CharsetConvertible("EUC-JP")) GTEST_SKIP() << "no conversion for EUC-JP here";
+  if (const std::string why = TerminalUnavailable(locale, "EUC-JP"); !why.empty())
+    GTEST_SKIP() << why;
   const std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
   const Outcome single = RunUmrechnen({"3", "1\xFF\x1b"}, "", environment);
   EXPECT_EQ(single.err, MessageLine("1\\xff\\x1b"));
@@ -217,7 +217,7 @@ TEST(Memory, AVeryLongLineStaysWithinThreeTimesItsLength) {
       {"blanks", " ", Repeated(" ", 100) + "…"},
   };
   const char* latin1 = "de_DE.ISO-8859-1";
-  if (LocaleAvailable(latin1) && CharsetConvertible("ISO-8859-1")) {
+  if (TerminalUnavailable(latin1, "ISO-8859-1").empty()) {
     // Latin-1 has no ellipsis.
     cases.push_back({"a Latin-1 terminal",
                      "\xE4",

@@ -19,7 +19,6 @@ constexpr const char* kGermanUtf8 = "de_DE.UTF-8";
 constexpr const char* kGermanLatin1 = "de_DE.ISO-8859-1";
 // A cross build's C library may come without its conversion modules (the
 // arm64 sysroot of Debian's cross compiler has none).
-constexpr const char* kNoConversion = "the C library cannot convert here between UTF-8 and ";
 
 // 1.5 SFr in Euro, written with the given separator (as the terminal shows it).
 std::string EuroValue(const std::string& separator) {
@@ -188,8 +187,8 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
       {"ru_RU.KOI8-R", "KOI8-R", "1\xC1"},  // Cyrillic а, outside Windows-1252
   };
   for (const Case& c : cases) {
-    if (!LocaleAvailable(c.locale)) GTEST_SKIP() << c.locale << " is not installed";
-    if (!CharsetConvertible(c.charset)) GTEST_SKIP() << kNoConversion << c.charset;
+    if (const std::string why = TerminalUnavailable(c.locale, c.charset); !why.empty())
+      GTEST_SKIP() << why;
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -210,8 +209,8 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
 }
 
 TEST(TerminalEncoding, Latin1TerminalShowsAndReadsLatin1) {
-  if (!LocaleAvailable(kGermanLatin1)) GTEST_SKIP() << kGermanLatin1 << " is not installed";
-  if (!CharsetConvertible("ISO-8859-1")) GTEST_SKIP() << kNoConversion << "ISO-8859-1";
+  if (const std::string why = TerminalUnavailable(kGermanLatin1, "ISO-8859-1"); !why.empty())
+    GTEST_SKIP() << why;
   const std::vector<std::string> environment = {std::string("LC_ALL=") + kGermanLatin1};
 
   const Outcome list = RunUmrechnen({"--list"}, "", environment);

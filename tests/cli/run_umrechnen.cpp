@@ -190,13 +190,17 @@ std::string Message(const std::string& quoted) {
   return "Wert \"" + quoted + "\" kann nicht umgewandelt werden!";
 }
 
-bool CharsetConvertible(const char* charset) {
+std::string TerminalUnavailable(const char* locale, const char* charset) {
+  if (!LocaleAvailable(locale)) return std::string(locale) + " is not installed";
+  if (charset == nullptr) return {};
   for (const auto& [to, from] : {std::pair{"UTF-8", charset}, std::pair{charset, "UTF-8"}}) {
     const iconv_t conversion = iconv_open(to, from);
-    if (conversion == reinterpret_cast<iconv_t>(-1)) return false;
+    if (conversion == reinterpret_cast<iconv_t>(-1)) {
+      return std::string("the C library cannot convert here between UTF-8 and ") + charset;
+    }
     iconv_close(conversion);
   }
-  return true;
+  return {};
 }
 
 }  // namespace umrechnen::test

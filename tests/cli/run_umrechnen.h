@@ -55,7 +55,10 @@ std::vector<std::string> Lines(const std::string& text);
 // the line end.
 std::string Message(const std::string& quoted);
 
-// Whether iconv converts between UTF-8 and the named character set here.
-bool CharsetConvertible(const char* charset);
+// Why a terminal in `locale`, whose character set is `charset` (nullptr
+// for UTF-8), cannot be tried here: the locale is not installed, or iconv
+// cannot convert between UTF-8 and the set. Empty when it can; the tests of
+// such a terminal skip with the reason.
+std::string TerminalUnavailable(const char* locale, const char* charset);
 
 }  // namespace umrechnen::test

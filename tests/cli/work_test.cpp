@@ -139,9 +139,8 @@ TEST(Work, MultibyteTerminalsTakeLinearWorkOnBytesTheyCannotRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale + std::string(" ") + std::to_string(c.text.size()));
-    if (!LocaleAvailable(c.locale)) GTEST_SKIP() << c.locale << " is not installed";
-    if (!CharsetConvertible(c.charset))
-      GTEST_SKIP() << "no conversion for " << c.charset << " here";
+    if (const std::string why = TerminalUnavailable(c.locale, c.charset); !why.empty())
+      GTEST_SKIP() << why;
     const std::string input = "4\t" + c.text + "\n4\t100\n";
     const Work work = CountBatch(input, c.locale, 0);
     EXPECT_EQ(work.run.out, "\n212\n");
@@ -167,10 +166,8 @@ TEST(Work, EveryCharacterSetConverterOpenedIsClosed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
-    if (!LocaleAvailable(c.locale)) GTEST_SKIP() << c.locale << " is not installed";
-    if (c.charset != nullptr && !CharsetConvertible(c.charset)) {
-      GTEST_SKIP() << "no conversion for " << c.charset << " here";
-    }
+    if (const std::string why = TerminalUnavailable(c.locale, c.charset); !why.empty())
+      GTEST_SKIP() << why;
     const Work work = CountBatch("4\t100\n", c.locale, 0);
     EXPECT_EQ(work.run.out, "212\n");
     ASSERT_EQ(work.counts.count("iconv_open"), 1u) << "no counts from the preloaded library";
