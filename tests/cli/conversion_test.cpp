@@ -233,6 +233,7 @@ TEST(PairNames, AmbiguousOrUnknownNameIsUsageErrorListingTheCandidates) {
   }
 }
 
+// Bytes that are no UTF-8 show escaped instead (the ControlCharacters tests).
 TEST(ConversionFailure, EngineMessageQuotesTheValueByteForByte) {
   const char* const values[] = {
       "abc",   "",
@@ -241,7 +242,6 @@ TEST(ConversionFailure, EngineMessageQuotesTheValueByteForByte) {
       "1€5",    // inside Windows-1252, still no number
       "1E400",  // beyond the double range
       "1,5",    // the full stop is the separator in C.UTF-8
-                // Bytes that are no UTF-8 show escaped (ControlCharacters tests).
   };
   for (const char* value : values) {
     SCOPED_TRACE(value);
