@@ -56,7 +56,7 @@ UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-tran
 # dconf for GNOME's formats setting, and for the packaging tests the
 # desktop's validators, dpkg-dev, lintian and reuse, python3 to type into
 # bash on a pty for the completion, and clang-format for the sources' layout.
-UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang-14 libfuzzer-14-dev libclang-rt-14-dev
+UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang libclang-rt-dev
                    xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick tesseract-ocr
                    tesseract-ocr-deu
                    dbus libglib2.0-bin dconf-service
@@ -80,6 +80,14 @@ configure_and_build() {
   shift
   cmake -S "$UMR_ROOT" -B "$UMR_ROOT/$dir" "$@" >/dev/null
   cmake --build "$UMR_ROOT/$dir" -j "$(umr_jobs)"
+}
+
+# build_and_run_suite: the test build in build/ (warnings fail it) and every
+# test of it, the summary last.
+build_and_run_suite() {
+  configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUMR_BUILD_TESTS=ON \
+    -DUMR_WARNINGS_AS_ERRORS=ON
+  ctest --test-dir "$UMR_ROOT/build" --output-on-failure -j "$(umr_jobs)"
 }
 
 # stage TITLE: announces a stage of a script, after the wall and processor
