@@ -61,9 +61,11 @@ expect "SIGTERM ends the program" "$end_status" 0
 
 # Each box is an xdg toplevel of its own whose parent is the main window,
 # the first toplevel the program made: the compositor keeps it with that.
-main_toplevel="$(sed -n 's/.*get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' \
+# The protocol log names an object xdg_toplevel@N (libwayland up to 1.22)
+# or xdg_toplevel#N (1.23 on).
+main_toplevel="$(sed -n 's/.*get_toplevel(new id \(xdg_toplevel[@#][0-9]*\)).*/\1/p' \
   "$scratch/program.err" | head -n 1)"
-parents="$(grep -c "xdg_toplevel@[0-9]*\.set_parent(${main_toplevel:-none})" "$scratch/program.err" || true)"
+parents="$(grep -c "xdg_toplevel[@#][0-9]*\.set_parent(${main_toplevel:-none})" "$scratch/program.err" || true)"
 expect "both boxes were made transient for the main window (${main_toplevel:-none})" "$parents" 2
 # Apart from the protocol log, nothing goes to standard error.
 said="$(grep -v '^\[[0-9. ]*\] ' "$scratch/program.err" || true)"
