@@ -97,8 +97,9 @@ class Extended {
 template <class T>
 concept ExtendedOperand = std::same_as<T, Extended> || std::same_as<T, ExtendedInMode>;
 template <class A, class B>
-concept ExtendedOperandsInMode = ExtendedOperand<A> && ExtendedOperand<B> &&
-    (std::same_as<A, ExtendedInMode> || std::same_as<B, ExtendedInMode>);
+concept AnyInMode = std::same_as<A, ExtendedInMode> || std::same_as<B, ExtendedInMode>;
+template <class A, class B>
+concept ExtendedOperandsInMode = ExtendedOperand<A> && ExtendedOperand<B> && AnyInMode<A, B>;
 
 // An Extended value inside an ArithmeticModeScope: the only way to compute.
 // Its operators and their helpers are always inlined: they must cost
@@ -109,6 +110,9 @@ class ExtendedInMode {
  public:
   operator Extended() const { return Extended(value_); }  // NOLINT: keeping a result is safe
 
+  // clang-format 14 and 19 indent a requires-clause differently; this
+  // block keeps one layout for both.
+  // clang-format off
   template <class A, class B>
   requires ExtendedOperandsInMode<A, B>
   [[gnu::always_inline]] friend ExtendedInMode operator+(A a, B b) { return Add(Of(a), Of(b)); }
@@ -125,6 +129,7 @@ class ExtendedInMode {
   template <class A, class B>
   requires ExtendedOperandsInMode<A, B>
   [[gnu::always_inline]] friend ExtendedInMode operator/(A a, B b) { return Divide(Of(a), Of(b)); }
+  // clang-format on
   ExtendedInMode operator-() const { return ExtendedInMode(-value_); }
   // IEEE comparisons: false whenever a NaN takes part; -0 equals +0.
   friend bool operator==(ExtendedInMode a, ExtendedInMode b) { return Equal(a.value_, b.value_); }

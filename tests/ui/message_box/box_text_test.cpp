@@ -216,8 +216,8 @@ void BoxTextTest::wrapping_data() {
   QTest::newRow("blanks at a break go") << "wort   wort"
                                         << "wort" << 0 << QStringList{"wort", "wort"};
   QTest::newRow("one long word keeps its width") << giant << "Donau" << 0 << QStringList{giant};
-  QTest::newRow("a long word between short ones") << "a " + giant + " b"
-                                                  << "a b" << 0 << QStringList{"a", giant, "b"};
+  QTest::newRow("a long word between short ones")
+      << ("a " + giant + " b") << "a b" << 0 << QStringList{"a", giant, "b"};
   QTest::newRow("paragraphs wrap on their own")
       << "wort wort wort\r\nwort"
       << "wort wort" << 0 << QStringList{"wort wort", "wort", "wort"};
