@@ -20,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "../lib/wait_until.h"
 #include "UmrUnit.h"
 #include "application.h"
 #include "conversion.h"
@@ -332,7 +333,8 @@ void WindowBehaviourTest::errorPathEmptiesTheTargetAfterTheBoxHasGone() {
   QCOMPARE(form_->ESource->text(), QString("abc"));
   QCOMPARE(form_->RGChoice->ItemIndex(), 0);
   QCOMPARE(form_->LA->Caption(), QString("m"));
-  QTRY_COMPARE(Focus(), form_->ESource);
+  umr::test::WaitUntil([&] { return Focus() == form_->ESource; });
+  QCOMPARE(Focus(), form_->ESource);
 
   // The empty text fails as well and empties the target.
   form_->ESource->ShowWhole("");
@@ -422,7 +424,9 @@ void WindowBehaviourTest::pasteFromTheContextMenuKeepsTheLimit() {
   QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
                          form_->EResult->mapToGlobal(QPoint(5, 5)));
   QCoreApplication::sendEvent(form_->EResult, &open);
-  QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+  umr::test::WaitUntil(
+      [&] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+  QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QAction* paste = nullptr;
   // Qt shows an entry's shortcut after a tab.
@@ -587,7 +591,8 @@ void WindowBehaviourTest::enterAndSpaceOnTheFocusedButtons() {
   if (button == "BtInfo") {
     QVERIFY(box.has_value());
     QCOMPARE(box->title, QString("Information"));
-    QTRY_COMPARE(Focus(), form_->BtInfo);
+    umr::test::WaitUntil([&] { return Focus() == form_->BtInfo; });
+    QCOMPARE(Focus(), form_->BtInfo);
   } else {
     QVERIFY(!form_->isVisible());  // closed within the key event
   }
@@ -633,8 +638,12 @@ void WindowBehaviourTest::selectionHiddenWhileTheWindowIsInactive() {
     colours.setColor(QPalette::Base, QColor(0xff, 0xff, 0xe0));
     colours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
     QApplication::setPalette(colours);
-    QTRY_COMPARE(form_->ESource->palette().color(QPalette::Active, QPalette::Base),
-                 QColor(0xff, 0xff, 0xe0));
+    umr::test::WaitUntil([&] {
+      return form_->ESource->palette().color(QPalette::Active, QPalette::Base) ==
+             QColor(0xff, 0xff, 0xe0);
+    });
+    QCOMPARE(form_->ESource->palette().color(QPalette::Active, QPalette::Base),
+             QColor(0xff, 0xff, 0xe0));
   }
   // The same text in both fields, of the same size and font: unselected,
   // they look alike.
@@ -672,7 +681,8 @@ void WindowBehaviourTest::selectionHiddenWhileTheWindowIsInactive() {
   QCOMPARE(inactive, inactive_plain);
 
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  QTRY_COMPARE(Focus(), form_->ESource);
+  umr::test::WaitUntil([&] { return Focus() == form_->ESource; });
+  QCOMPARE(Focus(), form_->ESource);
   QCOMPARE(form_->ESource->selectedText(), QString("123"));
   QVERIFY(looks() != plain());
 }
@@ -689,7 +699,8 @@ void WindowBehaviourTest::closingRoutes() {
   if (route == "close") QVERIFY(form_->close());
   if (route == "click") ClickOn(form_->BtClose);
   if (route == "alt+s") PressKey(Qt::Key_S, Qt::AltModifier);
-  QTRY_VERIFY(!form_->isVisible());
+  umr::test::WaitUntil([&] { return !form_->isVisible(); });
+  QVERIFY(!form_->isVisible());
   QVERIFY(OpenBox() == nullptr);  // no question asked
 }
 
@@ -727,7 +738,8 @@ void WindowBehaviourTest::failureInAHandlerIsShownAndTheProgramGoesOn() {
     }
   });
   QTest::mouseClick(failing.windowHandle(), Qt::LeftButton, {}, failing.rect().center());
-  QTRY_COMPARE(title, QString("Umrechnungsprogramm"));
+  umr::test::WaitUntil([&] { return title == QString("Umrechnungsprogramm"); });
+  QCOMPARE(title, QString("Umrechnungsprogramm"));
   QCOMPARE(text, QString("Nicht genug Speicher"));
   // The program goes on: the next event is handled as usual.
   form_->ESource->ShowWhole("1");

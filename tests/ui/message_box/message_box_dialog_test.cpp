@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "../../lib/wait_until.h"
 #include "UmrUnit.h"
 #include "message_box.h"
 #include "ui_fonts.h"
@@ -386,7 +387,8 @@ void MessageBoxDialogTest::modalOverTheWindowAndFocusComesBack() {
   form.ESource->ShowWhole(QStringLiteral("abc"));
   form.EResult->ShowWhole(QStringLiteral("alt"));
   form.ESource->setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
+  umr::test::WaitUntil([&] { return QApplication::focusWidget() == form.ESource; });
+  QCOMPARE(QApplication::focusWidget(), form.ESource);
 
   QString message;
   QString result_while_open;
@@ -419,8 +421,10 @@ void MessageBoxDialogTest::modalOverTheWindowAndFocusComesBack() {
   QVERIFY(same_box_on_top);
   QVERIFY(form.isVisible());
 
-  QTRY_COMPARE(QApplication::activeWindow(), &form);
-  QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
+  umr::test::WaitUntil([&] { return QApplication::activeWindow() == &form; });
+  QCOMPARE(QApplication::activeWindow(), &form);
+  umr::test::WaitUntil([&] { return QApplication::focusWidget() == form.ESource; });
+  QCOMPARE(QApplication::focusWidget(), form.ESource);
   QCOMPARE(form.ESource->text(), QString("abc"));
   QVERIFY(!info.Seen());
 }
@@ -443,7 +447,8 @@ void MessageBoxDialogTest::activationGoesBackOnlyFromTheActiveBox() {
   QFETCH(bool, windowActiveAfter);
   TUmrForm& form = *form_;
   form.ESource->setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
+  umr::test::WaitUntil([&] { return QApplication::focusWidget() == form.ESource; });
+  QCOMPARE(QApplication::focusWidget(), form.ESource);
 
   // Another program's window, as the box sees one: a window in front of
   // it that takes the activation. Modal over the box, as the box blocks
@@ -476,8 +481,10 @@ void MessageBoxDialogTest::activationGoesBackOnlyFromTheActiveBox() {
   QCOMPARE(box_took_activation_back, reactivated);
   QCOMPARE(box_active_at_close, windowActiveAfter);
   if (windowActiveAfter) {
-    QTRY_COMPARE(QApplication::activeWindow(), &form);
-    QTRY_COMPARE(QApplication::focusWidget(), form.ESource);
+    umr::test::WaitUntil([&] { return QApplication::activeWindow() == &form; });
+    QCOMPARE(QApplication::activeWindow(), &form);
+    umr::test::WaitUntil([&] { return QApplication::focusWidget() == form.ESource; });
+    QCOMPARE(QApplication::focusWidget(), form.ESource);
   } else {
     // Whatever activation was asked for meanwhile has arrived.
     QCoreApplication::processEvents();
