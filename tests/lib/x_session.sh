@@ -51,6 +51,22 @@ start_program_or_fail() {  # start_program_or_fail [VARIABLE=VALUE...]: ends the
   start_program "$@" || { echo "FAIL the window appears: $start_failure"; exit 1; }
 }
 
+# set_selection SELECTION TEXT: puts TEXT (its exact bytes) on the X
+# selection SELECTION (clipboard or primary) and returns once the selection
+# gives it back. xclip serves the selection from a process of its own that
+# takes ownership a moment after xclip returns: a paste right after it could
+# still get the selection's previous owner's text.
+set_selection() {
+  printf '%s' "$2" | xclip -selection "$1" -i >/dev/null 2>&1
+  wait_until 50 selection_is "$1" "$2" ||
+    { echo "FAIL the $1 selection does not give back what was put on it"; exit 1; }
+}
+selection_is() {  # selection_is SELECTION TEXT
+  local held
+  held="$(xclip -o -selection "$1" 2>/dev/null; printf x)"
+  [ "${held%x}" = "$2" ]
+}
+
 read_origin() {  # the client area's top-left corner on the screen
   origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
   origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')

@@ -39,7 +39,7 @@ sentinel='<nothing was copied>'
 # reaches the clipboard a moment later, so the clipboard is polled; an
 # empty field copies nothing and reads as "" once the polling gives up.
 read_field() {  # read_field X Y
-  printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
+  set_selection clipboard "$sentinel"
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
   local value

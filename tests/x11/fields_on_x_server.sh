@@ -60,7 +60,7 @@ sentinel='<nothing was copied>'
 # breaks and all; "" when nothing was copied (an empty selection copies
 # nothing).
 copy_with() {  # copy_with COPY-KEYS...
-  printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
+  set_selection clipboard "$sentinel"
   xdotool key "$@"
   copied=""
   for _ in $(seq 1 20); do
@@ -92,7 +92,9 @@ type_into() {  # type_into source|result TEXT: replaces the field's text
   [ -z "$2" ] || xdotool type --delay 20 -- "$2"
 }
 put_on_clipboard() {  # put_on_clipboard SELECTION PRINTF-TEXT
-  printf "$2" | xclip -selection "$1" -i >/dev/null 2>&1
+  local text
+  text="$(printf "$2"; printf x)"
+  set_selection "$1" "${text%x}"
 }
 no_box_is_open() { has_no_visible_window Fehler && has_no_visible_window Information; }
 close_boxes() {
