@@ -55,7 +55,7 @@ echo "Depends: $depends"
 # Debian 13 renamed some libraries for 64-bit time (libqt6core6t64): either
 # name of the same library meets the need.
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 libglib2.0-0; do
-  check "depends on $needed" grep -Eq "(^|[ ,|])$needed(t64)?( |,|\$)" <<<"$depends"
+  check "depends on $needed" grep -Eq "(^|[ ,|])${needed//+/\\+}(t64)?( |,|\$)" <<<"$depends"
 done
 # The X11 platform plugin is loaded at run time: the package that ships it
 # here must be among the dependencies.
