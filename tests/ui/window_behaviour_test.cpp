@@ -151,8 +151,11 @@ std::optional<SeenBox> WindowBehaviourTest::WithBox(const std::function<void()>&
   QTimer poll;
   poll.setInterval(10);
   connect(&poll, &QTimer::timeout, [&] {
+    // Enter reaches a box once it is the active window, as a user's key
+    // does: Qt may activate a window some events after showing it, and a
+    // box closed before that hands the activation back to no one.
     MessageBoxDialog* box = OpenBox();
-    if (box == nullptr || seen) return;
+    if (box == nullptr || seen || !box->isActiveWindow()) return;
     seen = SeenBox{box->windowTitle(), box->Text().ShownText()};
     if (while_open) while_open();
     QTest::keyClick(box->OkButton(), Qt::Key_Return);
