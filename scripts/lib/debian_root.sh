@@ -50,11 +50,24 @@ debian_root_mount() {
 }
 debian_root_unmount() {
   local dir=$1 point
+  debian_root_end_processes "$dir"
   for point in dev/shm dev/pts dev sys proc; do
     if mountpoint -q "$dir/$point"; then
       as_root umount -R "$dir/$point" || as_root umount -R -l "$dir/$point"
     fi
   done
+}
+
+# debian_root_end_processes DIR: ends what still runs inside the root (a
+# session bus or X server a failed test left behind), which would keep its
+# mounts busy.
+debian_root_end_processes() {
+  local dir=$1
+  as_root bash -c '
+    for process in /proc/[0-9]*; do
+      [ "$(readlink "$process/root" 2>/dev/null)" = "$1" ] && kill -KILL "${process#/proc/}" 2>/dev/null
+    done
+    true' bash "$(cd "$dir" && pwd -P)"
 }
 
 # debian_root_copy_tree DIR: the source tree as it is in this checkout (its
