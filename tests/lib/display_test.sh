@@ -12,6 +12,7 @@ set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[1]}")" && pwd)"
 tests="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$tests/lib/pixels.sh"
 
 program_pid=""
 umr_exit_commands=()

@@ -72,8 +72,7 @@ for offset in 0+0 1+0 0+1 1+1; do
   convert "$shots/window.png" -crop "$((width_2 - 2))x$((height_2 - 2))+$((x_2 + ${offset%+*}))+$((y_2 + ${offset#*+}))" \
     +repage "$shots/client.png"
   convert "$shots/client.png" -sample 50% -sample 200% "$shots/doubled.png"
-  off="$(compare -metric AE "$shots/client.png" "$shots/doubled.png" null: 2>&1 || true)"
-  off="$(awk -v n="$off" 'BEGIN { printf "%d", n + 0 }')"
+  off="$(pixels_differing "$shots/client.png" "$shots/doubled.png")"
   [ -z "$blocky" ] || [ "$off" -lt "$blocky" ] && blocky="$off"
 done
 expect "at scale 2 the window is drawn at the output's resolution (pixels off 2 x 2 blocks > 1000)" \

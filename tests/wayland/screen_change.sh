@@ -19,7 +19,7 @@ if [ -n "${2:-}" ]; then
   convert -size "$(identify -format '%wx%h' "$shot")" "xc:$2" "$reference"
 fi
 [ -f "$reference" ] || { echo "no earlier picture" >&2; exit 1; }
-# compare exits 1 when the pictures differ; it prints the count on stderr.
-count="$(compare -metric AE "$shot" "$reference" null: 2>&1 || true)"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/pixels.sh"
+count="$(pixels_differing "$shot" "$reference")"
 mv "$shot" "$dir/previous.png"
-awk -v n="$count" 'BEGIN { if (n ~ /^[0-9.e+]+$/) printf "%d\n", n; else exit 1 }'
+echo "$count"
