@@ -38,10 +38,11 @@ constexpr std::string_view kFooter =
     "WERT darf mit '-' beginnen (\"-40\"); nach \"--\" ist jedes Argument PAAR,\n"
     "EINHEIT oder WERT. Ein Argument aus '-' und einem Buchstaben ist eine Option.\n"
     "\n"
-    "--batch liest Zeilen CODE<Tab>TEXT, CODE eine Formel von 0 bis 15 (gerade:\n"
-    "hin, ungerade: zurück), und schreibt je Zeile das Ergebnis, nach einem\n"
-    "Fehler eine leere Zeile; die Meldungen gehen nach stderr. Zeilenenden CR LF\n"
-    "und eine Byte-Order-Mark am Anfang sind erlaubt.\n"
+    "--batch liest Zeilen CODE<Tab>TEXT und schreibt je Zeile das Ergebnis, nach\n"
+    "einem Fehler eine leere Zeile; die Meldungen gehen nach stderr. CODE ist\n"
+    "die Formel einer Richtung eines Paares, wie --list sie in den Spalten\n"
+    "\"CODE hin\" und \"CODE zurück\" zeigt, nicht die Nummer des Paares.\n"
+    "Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind erlaubt.\n"
     "\n"
     "Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein\n"
     "Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e).\n"
@@ -55,15 +56,38 @@ constexpr std::string_view kFooter =
     "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das\n"
     "Schreiben fehlgeschlagen, 2 Aufruf fehlerhaft.";
 
-// Usage lines first, then what the program does; exclusions between options
-// show in the usage lines already.
-class Formatter : public CLI::Formatter {
+// The help in the program's own layout, the same bytes whatever CLI11's
+// version lays out (2.6 writes "-h,  --help" and a blank at the end of each
+// option and footer line): the usage lines, what the program does, one line
+// for each option with the name of its argument, then the footer.
+class HelpLayout : public CLI::FormatterBase {
  public:
-  std::string make_usage(const CLI::App*, std::string) const override {
-    return std::string(kUsage) + "\n" + std::string(kDescription) + "\n";
+  std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const override {
+    std::string help(kUsage);
+    help.append("\n").append(kDescription).append("\n\nOptionen:\n");
+    for (const std::string_view name : kOptionOrder) {
+      if (const CLI::Option* option = app->get_option_no_throw(std::string(name)))
+        help += OptionLine(*option);
+    }
+    return help.append("\n").append(kFooter).append("\n");
   }
-  std::string make_option_opts(const CLI::Option* option) const override {
-    return option->get_type_size() != 0 ? " " + option->get_type_name() : std::string();
+
+ private:
+  // The column where the descriptions start, after two blanks of indent.
+  static constexpr std::size_t kNameWidth = 20;
+  static constexpr std::string_view kOptionOrder[] = {"--help", "--version", "--back",
+                                                      "--list", "--batch",   "--separator"};
+
+  // "  -s,--separator Z    Dezimalzeichen ..."
+  static std::string OptionLine(const CLI::Option& option) {
+    std::string names;
+    for (const std::string& name : option.get_snames())
+      names.append(names.empty() ? "" : ",").append("-" + name);
+    for (const std::string& name : option.get_lnames())
+      names.append(names.empty() ? "" : ",").append("--" + name);
+    if (option.get_items_expected_max() > 0) names.append(" ").append(option.get_type_name());
+    names.append(names.size() < kNameWidth ? kNameWidth - names.size() : 2, ' ');
+    return "  " + names + option.get_description() + "\n";
   }
 };
 
@@ -198,10 +222,7 @@ int UsageError(std::string_view message, const TerminalText& terminal) {
 std::variant<Options, int> ParseCommandLine(int argc, char** argv, const TerminalText& terminal) {
   Options options;
   CLI::App app("", "umrechnen");
-  app.formatter(std::make_shared<Formatter>());
-  app.get_formatter()->column_width(22);
-  app.option_defaults()->group("Optionen");
-  app.footer(std::string(kFooter));
+  app.formatter(std::make_shared<HelpLayout>());
   // PAIR and VALUE are picked from the extras: CLI11 would take a value like
   // "-.5" for an unknown option, and so lose it from its place.
   app.allow_extras();
@@ -212,8 +233,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
       app.add_flag("-b,--back", options.back, "Rechnet von der rechten Einheit in die linke");
   bool list_wanted = false;
   bool batch_wanted = false;
-  CLI::Option* list =
-      app.add_flag("-l,--list", list_wanted, "Zeigt die Paare: Nummer, Beschriftung, Einheiten");
+  CLI::Option* list = app.add_flag("-l,--list", list_wanted,
+                                   "Zeigt die Paare: Nummer, Beschriftung, Einheiten, CODE");
   CLI::Option* batch =
       app.add_flag("--batch", batch_wanted, "Rechnet Zeilen CODE<Tab>TEXT von stdin um");
   CLI::Option* separator = app.add_option("-s,--separator", options.separator,

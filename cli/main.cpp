@@ -58,14 +58,14 @@ std::optional<int> UseSeparator(std::string_view given, std::string_view name,
 }
 
 int PrintPairs(const TerminalText& terminal) {
-  std::string rows;
+  std::string rows = PairHeading() + "\n";
   for (std::size_t i = 0; i < umr::PairTable.size(); ++i) rows.append(PairRow(i)).append("\n");
   Print(stdout, terminal.FromEngine(rows));
   return kExitAnswered;
 }
 
 std::string PairRows(const std::vector<std::size_t>& pairs, const TerminalText& terminal) {
-  std::string rows;
+  std::string rows = "\n  " + PairHeading();
   for (const std::size_t i : pairs) rows.append("\n  ").append(PairRow(i));
   return terminal.FromEngine(rows);
 }
