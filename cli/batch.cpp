@@ -84,22 +84,29 @@ bool ReadCode(std::string_view field, umr::ConversionCode& code) {
 
 class BatchRun {
  public:
-  BatchRun(std::FILE* output, std::FILE* errors, const TerminalText& terminal)
-      : output_(output), errors_(errors), terminal_(terminal) {}
+  BatchRun(std::FILE* output, std::FILE* errors, const TerminalText& terminal,
+           std::optional<umr::ConversionCode> pair_code)
+      : output_(output), errors_(errors), terminal_(terminal), pair_code_(pair_code) {}
 
   // One line, without its line end. Returns false once the output has
   // failed: nothing after that is converted in vain.
   bool Line(std::string_view line) {
     ++line_number_;
-    const std::size_t tab = line.find('\t');
     umr::ConversionCode code;
-    if (tab == std::string_view::npos || !ReadCode(line.substr(0, tab), code)) {
-      ReportAboutLine("erwartet CODE<Tab>TEXT mit CODE 0 bis 15");
-      output_.Append('\n');
-      return !output_.Failed();
+    std::string_view text = line;
+    if (pair_code_) {
+      code = *pair_code_;
+    } else {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos || !ReadCode(line.substr(0, tab), code)) {
+        ReportAboutLine("erwartet CODE<Tab>TEXT mit CODE 0 bis 15");
+        output_.Append('\n');
+        return !output_.Failed();
+      }
+      text.remove_prefix(tab + 1);
     }
     // An ASCII text crosses without a copy, whatever its length.
-    const umr::RechneOutcome outcome = umr::RechneText(terminal_, line.substr(tab + 1), code);
+    const umr::RechneOutcome outcome = umr::RechneText(terminal_, text, code);
     if (!outcome.Converted()) {
       ReportAboutLine(outcome.Text());
     } else {
@@ -135,6 +142,7 @@ class BatchRun {
   OutputBuffer output_;
   OutputBuffer errors_;
   const TerminalText& terminal_;
+  const std::optional<umr::ConversionCode> pair_code_;  // the lines are values of this formula
   std::uint64_t line_number_ = 0;
   bool failed_ = false;
 };
@@ -151,8 +159,9 @@ const char* ReadErrorText(int error) {
 
 }  // namespace
 
-int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal) {
-  BatchRun run(output, errors, terminal);
+int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal,
+             std::optional<umr::ConversionCode> pair_code) {
+  BatchRun run(output, errors, terminal, pair_code);
   LineReader reader(input);
   const LineReader::End end = reader.ForEachLine(
       [&run](std::string_view line) { return run.Line(line); }, [&run] { return run.Flush(); });

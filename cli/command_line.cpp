@@ -18,7 +18,9 @@ constexpr std::string_view kUsage =
     "Aufruf: umrechnen [--back] [--separator Z] [--] PAAR WERT...\n"
     "        umrechnen [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] WERT...\n"
     "        umrechnen --list\n"
-    "        umrechnen --batch [--separator Z] < EINGABE\n";
+    "        umrechnen --batch [--separator Z] < EINGABE\n"
+    "        umrechnen --batch [--back] [--separator Z] [--] PAAR < EINGABE\n"
+    "        umrechnen --batch [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] < EINGABE\n";
 
 constexpr std::string_view kDescription =
     "Rechnet jeden WERT um und gibt je Ergebnis eine Zeile aus: mit PAAR von\n"
@@ -39,10 +41,12 @@ constexpr std::string_view kFooter =
     "EINHEIT oder WERT. Ein Argument aus '-' und einem Buchstaben ist eine Option.\n"
     "\n"
     "--batch liest Zeilen CODE<Tab>TEXT und schreibt je Zeile das Ergebnis, nach\n"
-    "einem Fehler eine leere Zeile; die Meldungen gehen nach stderr. CODE ist\n"
-    "die Formel einer Richtung eines Paares, wie --list sie in den Spalten\n"
-    "\"CODE hin\" und \"CODE zurück\" zeigt, nicht die Nummer des Paares.\n"
-    "Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind erlaubt.\n"
+    "einem Fehler eine leere Zeile; die Meldungen gehen nach stderr und nennen\n"
+    "die Zeile. CODE ist die Formel einer Richtung eines Paares, wie --list sie\n"
+    "in den Spalten \"CODE hin\" und \"CODE zurück\" zeigt, nicht die Nummer des\n"
+    "Paares. Mit PAAR oder EINHEIT (wie oben) ist jede Zeile ein Wert, den sie\n"
+    "umrechnen. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind\n"
+    "erlaubt.\n"
     "\n"
     "Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein\n"
     "Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e).\n"
@@ -236,12 +240,11 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
   CLI::Option* list = app.add_flag("-l,--list", list_wanted,
                                    "Zeigt die Paare: Nummer, Beschriftung, Einheiten, CODE");
   CLI::Option* batch =
-      app.add_flag("--batch", batch_wanted, "Rechnet Zeilen CODE<Tab>TEXT von stdin um");
+      app.add_flag("--batch", batch_wanted, "Rechnet jede Zeile von stdin um (mit CODE oder PAAR)");
   CLI::Option* separator = app.add_option("-s,--separator", options.separator,
                                           "Dezimalzeichen Z statt des Zeichens des Benutzers")
                                ->type_name("Z");
   list->excludes(back)->excludes(batch);
-  batch->excludes(back);
 
   // CLI11's own order: the arguments from last to first.
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -295,14 +298,24 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
     }
   }
 
-  if (list_wanted || batch_wanted) {
-    options.mode = list_wanted ? Mode::kList : Mode::kBatch;
+  if (list_wanted) {
+    options.mode = Mode::kList;
     if (!positionals.empty()) {
-      return UsageError(
-          terminal.FromUtf8("zu --list und --batch gehört kein PAAR und kein WERT: ") +
-              QuotedArgument(positionals.front(), terminal),
-          terminal);
+      return UsageError(terminal.FromUtf8("zu --list gehört kein PAAR und kein WERT: ") +
+                            QuotedArgument(positionals.front(), terminal),
+                        terminal);
     }
+    return options;
+  }
+  if (batch_wanted) {
+    // Without PAAR the lines name their formulas: there is nothing to turn.
+    options.mode = Mode::kBatch;
+    if (options.back && positionals.empty()) {
+      return UsageError(terminal.FromUtf8(NameAsWritten(written, back) + " braucht zu " +
+                                          NameAsWritten(written, batch) + " ein PAAR"),
+                        terminal);
+    }
+    options.words = std::move(positionals);
     return options;
   }
   if (positionals.empty()) return UsageError(terminal.FromUtf8("PAAR und WERT fehlen"), terminal);

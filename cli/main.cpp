@@ -112,14 +112,38 @@ int PairError(const PairChoice& choice, const std::vector<std::string>& words,
                     terminal);
 }
 
-int Convert(const Options& options, const TerminalText& terminal) {
+// The conversion that the leading words of `words` name, and how many words
+// that took; or the status of the usage error reported.
+std::variant<PairChoice, int> ChooseConversion(const std::vector<std::string>& words, bool back,
+                                               const TerminalText& terminal) {
   std::vector<std::string> names;  // the leading words in Windows-1252, enough to name a conversion
-  for (std::size_t i = 0; i < std::min<std::size_t>(options.words.size(), 3); ++i) {
-    names.push_back(terminal.ToEngine(options.words[i]));
+  for (std::size_t i = 0; i < std::min<std::size_t>(words.size(), 3); ++i) {
+    names.push_back(terminal.ToEngine(words[i]));
   }
-  const PairChoice choice = ChoosePair(names, options.back);
-  if (choice.problem != PairChoice::Problem::kNone)
-    return PairError(choice, options.words, terminal);
+  const PairChoice choice = ChoosePair(names, back);
+  if (choice.problem != PairChoice::Problem::kNone) return PairError(choice, words, terminal);
+  return choice;
+}
+
+int Batch(const Options& options, const TerminalText& terminal) {
+  if (options.words.empty()) return RunBatch(STDIN_FILENO, stdout, stderr, terminal);
+  const std::variant<PairChoice, int> chosen =
+      ChooseConversion(options.words, options.back, terminal);
+  if (const int* status = std::get_if<int>(&chosen)) return *status;
+  const PairChoice& choice = std::get<PairChoice>(chosen);
+  if (choice.words_used < options.words.size()) {
+    return UsageError(terminal.FromUtf8("zu --batch gehört kein WERT: ") +
+                          QuotedArgument(options.words[choice.words_used], terminal),
+                      terminal);
+  }
+  return RunBatch(STDIN_FILENO, stdout, stderr, terminal, choice.code);
+}
+
+int Convert(const Options& options, const TerminalText& terminal) {
+  const std::variant<PairChoice, int> chosen =
+      ChooseConversion(options.words, options.back, terminal);
+  if (const int* status = std::get_if<int>(&chosen)) return *status;
+  const PairChoice& choice = std::get<PairChoice>(chosen);
   if (choice.words_used == options.words.size())
     return UsageError(terminal.FromUtf8("WERT fehlt"), terminal);
 
@@ -159,7 +183,7 @@ int Run(int argc, char** argv) {
     umr::RefreshDecimalSeparator();
   }
   if (options.mode == Mode::kList) return PrintPairs(terminal);
-  if (options.mode == Mode::kBatch) return RunBatch(STDIN_FILENO, stdout, stderr, terminal);
+  if (options.mode == Mode::kBatch) return Batch(options, terminal);
   return Convert(options, terminal);
 }
 

@@ -35,7 +35,7 @@ TEST(CommandLine, HelpShowsEachOptionWithItsArgument) {
       "\n  --version           Zeigt die Version\n",
       "\n  -b,--back           Rechnet von der rechten Einheit in die linke\n",
       "\n  -l,--list           Zeigt die Paare: Nummer, Beschriftung, Einheiten, CODE\n",
-      "\n  --batch             Rechnet Zeilen CODE<Tab>TEXT von stdin um\n",
+      "\n  --batch             Rechnet jede Zeile von stdin um (mit CODE oder PAAR)\n",
       "\n  -s,--separator Z    Dezimalzeichen Z statt des Zeichens des Benutzers\n",
   };
   for (const char* line : lines)
@@ -50,6 +50,8 @@ TEST(CommandLine, HelpIsTheseBytes) {
         umrechnen [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] WERT...
         umrechnen --list
         umrechnen --batch [--separator Z] < EINGABE
+        umrechnen --batch [--back] [--separator Z] [--] PAAR < EINGABE
+        umrechnen --batch [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] < EINGABE
 
 Rechnet jeden WERT um und gibt je Ergebnis eine Zeile aus: mit PAAR von
 der linken Einheit des Paares in die rechte (mit --back umgekehrt), mit
@@ -61,7 +63,7 @@ Optionen:
   --version           Zeigt die Version
   -b,--back           Rechnet von der rechten Einheit in die linke
   -l,--list           Zeigt die Paare: Nummer, Beschriftung, Einheiten, CODE
-  --batch             Rechnet Zeilen CODE<Tab>TEXT von stdin um
+  --batch             Rechnet jede Zeile von stdin um (mit CODE oder PAAR)
   -s,--separator Z    Dezimalzeichen Z statt des Zeichens des Benutzers
 
 PAAR ist die Nummer 1 bis 8 aus --list oder die Beschriftung eines Paares
@@ -76,10 +78,12 @@ WERT darf mit '-' beginnen ("-40"); nach "--" ist jedes Argument PAAR,
 EINHEIT oder WERT. Ein Argument aus '-' und einem Buchstaben ist eine Option.
 
 --batch liest Zeilen CODE<Tab>TEXT und schreibt je Zeile das Ergebnis, nach
-einem Fehler eine leere Zeile; die Meldungen gehen nach stderr. CODE ist
-die Formel einer Richtung eines Paares, wie --list sie in den Spalten
-"CODE hin" und "CODE zurück" zeigt, nicht die Nummer des Paares.
-Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind erlaubt.
+einem Fehler eine leere Zeile; die Meldungen gehen nach stderr und nennen
+die Zeile. CODE ist die Formel einer Richtung eines Paares, wie --list sie
+in den Spalten "CODE hin" und "CODE zurück" zeigt, nicht die Nummer des
+Paares. Mit PAAR oder EINHEIT (wie oben) ist jede Zeile ein Wert, den sie
+umrechnen. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind
+erlaubt.
 
 Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein
 Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e).
@@ -145,8 +149,15 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
       {{"--back", "--list"}, "--list und --back gehen nicht zusammen"},
       {{"-bl"}, "-l und -b gehen nicht zusammen"},
       {{"--batch", "-l"}, "-l und --batch gehen nicht zusammen"},
-      {{"-b", "--batch"}, "--batch und -b gehen nicht zusammen"},
-      {{"--batch", "--back"}, "--batch und --back gehen nicht zusammen"},
+      {{"-b", "--batch"}, "-b braucht zu --batch ein PAAR"},
+      {{"--batch", "--back"}, "--back braucht zu --batch ein PAAR"},
+      {{"--batch", "km", "5"}, "zu --batch gehört kein WERT: \"5\""},
+      {{"--batch", "--back", "kelvin"},
+       "--back kehrt nur die Richtung einer Nummer oder Beschriftung um; Einheiten nennen die "
+       "Richtung selbst"},
+      {{"--batch", "9"}, "kein Paar hat die Nummer \"9\"; die Paare sind:"},
+      {{"--batch", "celsius"},
+       "\"celsius\" gehört zu mehreren Paaren; die zweite Einheit oder die Nummer entscheidet:"},
       {{"--list", "--batch"}, "--list und --batch gehen nicht zusammen"},
       {{"fahrenheit", "1", "--separator"}, "zu --separator fehlt das Zeichen Z"},
       {{"--separator="}, "zu --separator fehlt das Zeichen Z"},

@@ -35,12 +35,17 @@ CASES = [
     ("umrechnen --separator=, ", "umrechnen --separator=, ", NUMBERS + UNITS),
     ("umrechnen --separator=, fahrenheit ", "umrechnen --separator=, fahrenheit ",
      ["in", "nach", "celsius", "°C"]),
-    # --list and --batch take no pair and no value, and only some options.
+    # --list takes no pair and no value, and only some options; --batch
+    # takes a pair's words, as the values' pair, and no value.
     ("umrechnen --list ", "umrechnen --list ", []),
     ("umrechnen -l ", "umrechnen -l ", []),
     ("umrechnen --list -", "umrechnen --list -", []),
-    ("umrechnen --batch ", "umrechnen --batch ", []),
-    ("umrechnen --batch -", "umrechnen --batch --separator ", []),
+    ("umrechnen --batch ", "umrechnen --batch ", NUMBERS + UNITS),
+    ("umrechnen --batch -", "umrechnen --batch --", ["--back", "--separator"]),
+    ("umrechnen --batch --back ", "umrechnen --batch --back ", NUMBERS),
+    ("umrechnen --batch kelvin ", "umrechnen --batch kelvin ", ["in", "nach", "celsius", "°C"]),
+    ("umrechnen --batch kelvin -", "umrechnen --batch kelvin --separator ", []),
+    ("umrechnen --batch 3 ", "umrechnen --batch 3 ", []),
     ("umrechnen kelvin --", "umrechnen kelvin --separator ", []),
     ("umrechnen 3 212 --", "umrechnen 3 212 --", ["--back", "--separator"]),
     # Every unit, label or word, has its partners.
@@ -70,13 +75,18 @@ SETUP = [
 
 # Where each offer, or the completed line, must convert the value 1.
 CONVERTING = {"umrechnen fahr", "umrechnen --back ", "umrechnen -bs , ",
+              "umrechnen --batch --back ", "umrechnen --batch kelvin ",
               "umrechnen --separator=, fahrenheit ", "umrechnen °C ", "umrechnen °F in ",
               "umrechnen $ ", "umrechnen sfr ", "umrechnen km "}
 
 
 def converts(umrechnen, line):
-    args = shlex.split(line.replace("$", "'$'"))[1:] + ["1"]
-    run = subprocess.run([umrechnen] + args, env={"LC_ALL": "C.UTF-8"}, capture_output=True, check=False)
+    """Whether the words convert the value 1: as an argument, or as the line
+    of a batch."""
+    args = shlex.split(line.replace("$", "'$'"))[1:]
+    batch = "--batch" in args
+    run = subprocess.run([umrechnen] + args + ([] if batch else ["1"]), env={"LC_ALL": "C.UTF-8"},
+                         input=b"1\n", capture_output=True, check=False)
     return run.returncode == 0
 
 
