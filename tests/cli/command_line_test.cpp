@@ -71,8 +71,9 @@ PAAR ist die Nummer 1 bis 8 aus --list oder die Beschriftung eines Paares
 oder Wort aus --list ("kelvin", "°F", "km", "euro", "sfr"):
 "umrechnen kelvin 300" rechnet 300 K in °C um, "umrechnen celsius kelvin
 100" 100 °C in K. Gehört eine Einheit zu mehreren Paaren ("celsius",
-"sfr"), braucht es die zweite. Groß- und Kleinschreibung, Leerzeichen und
-Bindestriche zählen nicht.
+"sfr"), braucht es die zweite. Leerzeichen und Bindestriche zählen nicht,
+Groß- und Kleinschreibung nur, wo sie zwei Einheiten unterscheidet: "m" ist
+Meter, "M" (auch "mi", "meile", "meilen") Meilen.
 
 WERT darf mit '-' beginnen ("-40"); nach "--" ist jedes Argument PAAR,
 EINHEIT oder WERT. Ein Argument aus '-' und einem Buchstaben ist eine Option.

@@ -102,12 +102,31 @@ TEST(UnitWords, OneWordNamesTheUnitOfTheValue) {
     Side side;
   };
   const Case cases[] = {
-      {"meter", 1, kLeft},       {"inches", 1, kRight},     {"Inch", 1, kRight},
-      {"kilometer", 2, kLeft},   {"km", 2, kLeft},          {"meilen", 2, kRight},
-      {"fahrenheit", 3, kRight}, {"FAHRENHEIT", 3, kRight}, {"°F", 3, kRight},
-      {"°f", 3, kRight},         {"kelvin", 4, kRight},     {"K", 4, kRight},
-      {"euro", 5, kRight},       {"dollar", 6, kRight},     {"$", 6, kRight},
-      {"dm", 7, kRight},         {"lire", 8, kRight},
+      {"meter", 1, kLeft},
+      {"inches", 1, kRight},
+      {"Inch", 1, kRight},
+      {"kilometer", 2, kLeft},
+      {"km", 2, kLeft},
+      {"meilen", 2, kRight},
+      {"fahrenheit", 3, kRight},
+      {"FAHRENHEIT", 3, kRight},
+      {"°F", 3, kRight},
+      {"°f", 3, kRight},
+      {"kelvin", 4, kRight},
+      {"K", 4, kRight},
+      {"euro", 5, kRight},
+      {"dollar", 6, kRight},
+      {"$", 6, kRight},
+      {"dm", 7, kRight},
+      {"lire", 8, kRight},
+      // "m" is a metre; miles are "M", "mi", "meile" and "meilen": where two
+      // words differ only in case, the one typed exactly wins.
+      {"m", 1, kLeft},
+      {"M", 2, kRight},
+      {"mi", 2, kRight},
+      {"Mi", 2, kRight},
+      {"meile", 2, kRight},
+      {"Meilen", 2, kRight},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -141,6 +160,11 @@ TEST(UnitWords, TwoWordsNameBothEnds) {
       {{"m", "inch", "2.54"}, "100"},
       {{"inch", "meter", "100"}, "2.54"},
       {{"km", "meilen", "8"}, "5"},
+      {{"km", "M", "8"}, "5"},
+      {{"km", "in", "mi", "8"}, "5"},
+      {{"km", "nach", "Meile", "8"}, "5"},
+      {{"M", "km", "5"}, "8"},
+      {{"m", "in", "inch", "2.54"}, "100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -160,6 +184,24 @@ TEST(UnitWords, UnitsOfNoPairAreAUsageError) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("umrechnen: ", 0), 0u) << run.err;
+  }
+  // Metres and kilometres share no pair, whatever the case of "M" says.
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"km", "m", "5"}, "umrechnen: kein Paar rechnet von \"km\" in \"m\" um; die Paare sind:"},
+      {{"km", "in", "m", "5"},
+       "umrechnen: kein Paar rechnet von \"km\" in \"m\" um; die Paare sind:"},
+      {{"m", "km", "1"}, "umrechnen: kein Paar rechnet von \"m\" in \"km\" um; die Paare sind:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Outcome run = RunUmrechnen(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
   }
 }
 
@@ -215,9 +257,9 @@ TEST(PairNames, AmbiguousOrUnknownNameIsUsageErrorListingTheCandidates) {
     std::vector<int> candidates;
   };
   const Case cases[] = {
-      {"celsius", {3, 4}},  {"°C", {3, 4}}, {"sfr", {5, 6, 7, 8}}, {"m", {1, 2}}, {"yard", all},
-      {"0", all},           {"9", all},     {"01", all},           {"", all},     {"-", all},
-      {"fahrenheit✓", all},
+      {"celsius", {3, 4}}, {"°C", {3, 4}},       {"sfr", {5, 6, 7, 8}}, {"yard", all},
+      {"0", all},          {"9", all},           {"01", all},           {"", all},
+      {"-", all},          {"fahrenheit✓", all},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

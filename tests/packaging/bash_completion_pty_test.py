@@ -21,7 +21,7 @@ import tempfile
 WAIT = 20  # seconds for bash to answer at all; a hang, not a measure
 
 NUMBERS = ["1", "2", "3", "4", "5", "6", "7", "8"]
-UNITS = ["meter", "m", "inches", "inch", "kilometer", "km", "meilen", "celsius", "°C",
+UNITS = ["meter", "m", "inches", "inch", "kilometer", "km", "meilen", "M", "celsius", "°C",
          "fahrenheit", "°F", "kelvin", "K", "sfr", "euro", "dollar", "$", "dm", "lire"]
 
 # What is typed before the Tab, the line after it, and what is listed.
@@ -54,8 +54,15 @@ CASES = [
     ("umrechnen °F in ", "umrechnen °F in ", ["celsius", "°C"]),
     ("umrechnen $ ", "umrechnen $ ", ["in", "nach", "sfr"]),
     ("umrechnen sfr ", "umrechnen sfr ", ["in", "nach", "euro", "dollar", "$", "dm", "lire"]),
-    ("umrechnen km ", "umrechnen km ", ["in", "nach", "meilen", "m"]),
-    ("umrechnen km m", "umrechnen km m", ["m", "meilen"]),
+    # "m" is a metre, "M" a mile: where two words differ in case alone, the
+    # case typed counts.
+    ("umrechnen km ", "umrechnen km ", ["in", "nach", "meilen", "M"]),
+    ("umrechnen km m", "umrechnen km meilen ", []),
+    ("umrechnen km M", "umrechnen km M", ["M", "meilen"]),
+    ("umrechnen m", "umrechnen m", ["m", "meter", "meilen"]),
+    ("umrechnen M", "umrechnen M", ["M", "meter", "meilen"]),
+    ("umrechnen m ", "umrechnen m ", ["in", "nach", "inches", "inch"]),
+    ("umrechnen M ", "umrechnen M ", ["in", "nach", "kilometer", "km"]),
     # Among the values, nothing.
     ("umrechnen 3 ", "umrechnen 3 ", []),
     ("umrechnen kelvin 300 ", "umrechnen kelvin 300 ", []),
@@ -77,7 +84,8 @@ SETUP = [
 CONVERTING = {"umrechnen fahr", "umrechnen --back ", "umrechnen -bs , ",
               "umrechnen --batch --back ", "umrechnen --batch kelvin ",
               "umrechnen --separator=, fahrenheit ", "umrechnen °C ", "umrechnen °F in ",
-              "umrechnen $ ", "umrechnen sfr ", "umrechnen km "}
+              "umrechnen $ ", "umrechnen sfr ", "umrechnen km ", "umrechnen m ",
+              "umrechnen M "}
 
 
 def converts(umrechnen, line):
