@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <variant>
@@ -191,7 +192,15 @@ int Run(int argc, char** argv) {
 }  // namespace umrechnen
 
 int main(int argc, char** argv) {
-  const int status = umrechnen::Run(argc, argv);
+  int status;
+  try {
+    status = umrechnen::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Memory stays bounded whatever the input; this is a machine without
+    // even that much, told as a failure the manual names.
+    std::fputs("umrechnen: nicht genug Speicher\n", stderr);
+    return umrechnen::kExitFailed;
+  }
   // Output that never arrived is a failure, whatever else went right; it is
   // told here only, once.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t kShownCharacters = 100;
 // No character of any codeset takes more bytes (glibc's MB_LEN_MAX).
 constexpr std::size_t kMostBytesPerCharacter = 16;
+static_assert(kVisibleTextBytes == (kShownCharacters + 1) * kMostBytesPerCharacter);
 constexpr std::string_view kEllipsis = "…";
 
 bool IsControl(char32_t code) {
@@ -79,7 +80,7 @@ std::string VisibleUtf8(std::string_view utf8, bool cut) {
 
 std::string VisibleText(std::string_view text, const TerminalText& terminal) {
   // Enough bytes for one character more than is shown, in any codeset.
-  const std::size_t enough = (kShownCharacters + 1) * kMostBytesPerCharacter;
+  const std::size_t enough = kVisibleTextBytes;
   const std::string_view head = text.substr(0, std::min(text.size(), enough));
   const bool cut = head.size() < text.size();
   if (terminal.IsUtf8()) return VisibleUtf8(head, cut);

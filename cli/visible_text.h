@@ -4,6 +4,7 @@
 // no control character that a terminal would act on.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ namespace umrechnen {
 // U+200F, U+202A to U+202E, U+2066 to U+2069, U+FEFF) become \u{HHHH}.
 // Everything else stays as typed.
 std::string VisibleText(std::string_view text, const TerminalText& terminal);
+
+// How many bytes of a text VisibleText looks at: a longer text shows as its
+// first kVisibleTextBytes + 1 bytes do.
+inline constexpr std::size_t kVisibleTextBytes = (100 + 1) * 16;
 
 }  // namespace umrechnen

@@ -252,6 +252,61 @@ TEST(BatchWithPair, StopsAtTheFirstFailedWrite) {
   EXPECT_EQ(run.status, 1);
 }
 
+// Lines longer than the program reads at once (1 MiB) stream through it:
+// the same results, a CR LF or a character cut between two reads, a
+// malformed line and the numbers of the lines after it.
+TEST(Batch, LinesLongerThanOneRead) {
+  constexpr std::size_t kRead = std::size_t{1} << 20;
+  const std::string blanks(kRead - 4, ' ');
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"CR LF across two reads", {"--batch", "3"}, blanks + "100\r\n100\n", "212\n212\n", ""},
+      {"a lone CR at the end of a read",
+       {"--batch", "3"},
+       blanks + "100\r5\n100",
+       "\n212\n",
+       "umrechnen: Zeile 1: " + Message(std::string(100, ' ') + "…") + "\n"},
+      {"the separator's two bytes in two reads",
+       {"--batch", "-s", "·", "3"},
+       std::string(kRead - 4, ' ') + "-12·5\n",
+       "9·5\n",
+       ""},
+      {"a long line with CODE",
+       {"--batch"},
+       "4\t100\n4\t" + std::string(3 * kRead, ' ') + "100 \n4\t100",
+       "212\n212\n212\n",
+       ""},
+      {"a long line that is no number",
+       {"--batch"},
+       "4\t100\n4\t" + std::string(3 * kRead, 'x') + "\n4\t100",
+       "212\n\n212\n",
+       "umrechnen: Zeile 2: " + Message(std::string(100, 'x') + "…") + "\n"},
+      {"a long line without CODE",
+       {"--batch"},
+       std::string(3 * kRead, '4') + "\t1\n4\t100\n",
+       "\n212\n",
+       "umrechnen: Zeile 1: " + std::string(kMalformed) + "\n"},
+      {"the last line long, without a line end",
+       {"--batch", "3"},
+       std::string(3 * kRead, '0') + "1",
+       "33.8\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = RunUmrechnen(c.args, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+  }
+}
+
 // Enough lines to cross many read blocks and output flushes, every formula
 // in turn, and one line longer than any block.
 TEST(Batch, LongInputAndAVeryLongLine) {

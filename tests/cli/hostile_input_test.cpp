@@ -237,5 +237,60 @@ TEST(Memory, AVeryLongLineStaysWithinThreeTimesItsLength) {
   }
 }
 
+// Memory does not grow with a line's length: the same address-space limit
+// holds for a line of 1 MiB as for one of 1 GiB, digits, blanks, bytes that
+// are no character or characters the engine's set lacks, and the line after
+// it still converts. (Today's program would need the line's length, and
+// more.) scripts/bench shows the peak resident memory against the length.
+TEST(Memory, AnyLineLengthRunsInTheSameBoundedMemory) {
+  if (!AddressSpaceLimitMeaningful()) GTEST_SKIP() << "no meaningful address-space limit here";
+  constexpr unsigned long long kLimit = 32ull << 20;  // the program alone runs in 10 MiB
+  constexpr unsigned long long kMiB = 1ull << 20;
+  struct Case {
+    const char* what;
+    std::vector<unsigned long long> lengths;  // of the long part
+    const char* line;                         // a shell command that writes it; $N is the length
+    const char* args;                         // a pair, or none: the line has CODE 4
+    std::string err;                          // about the long line
+  };
+  const Case cases[] = {
+      {"digits",
+       {kMiB, 64 * kMiB, 1024 * kMiB},
+       "printf '4\\t'; head -c $N /dev/zero | tr '\\0' 0; printf 1",
+       "",
+       ""},
+      {"blanks around a value of a pair",
+       {64 * kMiB},
+       "head -c $N /dev/zero | tr '\\0' ' '; printf 100; head -c $N /dev/zero | tr '\\0' ' '",
+       "3",
+       ""},
+      {"NUL bytes, as from /dev/zero",
+       {1024 * kMiB},
+       "printf '4\\t1'; head -c $N /dev/zero",
+       "",
+       Message("1" + Repeated("\\x00", 99) + "…")},
+      {"characters outside Windows-1252",
+       {64 * kMiB},
+       "printf '4\\t'; yes ✓ | tr -d '\\n' | head -c $N",
+       "",
+       Message(Repeated("✓", 100) + "…")},
+  };
+  for (const Case& c : cases) {
+    for (const unsigned long long length : c.lengths) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(length) + " bytes");
+      // The long line, then one that converts to 212.
+      const std::string next = *c.args == '\0' ? "4\\t100" : "100";
+      const std::string script = "N=" + std::to_string(length) + "\n{ " + c.line + "; printf '\\n" +
+                                 next + "\\n'; } | prlimit --as=" + std::to_string(kLimit) +
+                                 " \"$UMRECHNEN\" --batch " + c.args + "\nexit ${PIPESTATUS[1]}";
+      const Outcome run = RunScript(script);
+      const bool converts = c.err.empty();
+      EXPECT_EQ(run.out, converts ? (*c.args == '\0' ? "33.8\n212\n" : "212\n212\n") : "\n212\n");
+      EXPECT_EQ(run.err, converts ? "" : "umrechnen: Zeile 1: " + c.err + "\n");
+      EXPECT_EQ(run.status, converts ? 0 : 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace umrechnen::test
