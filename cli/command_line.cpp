@@ -56,7 +56,8 @@ constexpr std::string_view kFooter =
     "\n"
     "Meldungen zitieren höchstens 100 Zeichen eines Textes und zeigen\n"
     "Steuerzeichen als \\t, \\n, \\r oder \\xHH, Bytes, die kein Zeichen sind, als\n"
-    "\\xHH, Richtungs- und unsichtbare Formatzeichen als \\u{HHHH}.\n"
+    "\\xHH, Formatzeichen (Unicode Cf: Richtungszeichen, unsichtbare Zeichen,\n"
+    "weiches Trennzeichen), Zeilen- und Absatztrenner als \\u{HHHH}.\n"
     "\n"
     "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das\n"
     "Schreiben fehlgeschlagen, 2 Aufruf fehlerhaft.";

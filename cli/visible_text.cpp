@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "unicode_categories.h"
 #include "utf8.h"
 
 namespace umrechnen {
@@ -20,13 +21,12 @@ bool IsControl(char32_t code) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
-// The characters that change the direction of what follows or take no room:
-// zero width space to right-to-left mark, the embeddings and overrides, the
-// isolates, and the zero width no-break space (a byte-order mark inside a
-// text). Shown as they are, they reorder or hide the rest of a line.
-bool IsFormatCharacter(char32_t code) {
-  return (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
-         (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+// Format characters (Unicode category Cf: direction marks, embeddings,
+// overrides and isolates, zero-width characters, the byte-order mark, the
+// soft hyphen) and the line and paragraph separators (Zl, Zp). Shown as
+// they are, they reorder, hide or break the rest of a line.
+bool IsFormatOrSeparator(char32_t code) {
+  return InRanges(kFormatAndSeparatorCharacters, code);
 }
 
 void AppendCodePointEscape(std::string& out, char32_t code) {
@@ -63,7 +63,7 @@ std::string VisibleUtf8(std::string_view utf8, bool cut) {
     } else {
       if (IsControl(code)) {
         AppendEscape(out, code);
-      } else if (IsFormatCharacter(code)) {
+      } else if (IsFormatOrSeparator(code)) {
         AppendCodePointEscape(out, code);
       } else {
         out.append(utf8.substr(0, length));

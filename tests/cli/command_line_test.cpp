@@ -93,7 +93,8 @@ LC_NUMERIC, sonst LANG.
 
 Meldungen zitieren höchstens 100 Zeichen eines Textes und zeigen
 Steuerzeichen als \t, \n, \r oder \xHH, Bytes, die kein Zeichen sind, als
-\xHH, Richtungs- und unsichtbare Formatzeichen als \u{HHHH}.
+\xHH, Formatzeichen (Unicode Cf: Richtungszeichen, unsichtbare Zeichen,
+weiches Trennzeichen), Zeilen- und Absatztrenner als \u{HHHH}.
 
 Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das
 Schreiben fehlgeschlagen, 2 Aufruf fehlerhaft.

@@ -138,14 +138,22 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
       // An overlong form is no character, as everywhere else in the program:
       // its bytes are shown one by one.
       {"\xE0\x80\x9B[2J", "\\xe0\\x80\\x9b[2J"},
-      // Characters that reorder or hide what the terminal shows: every one of
-      // the direction and invisible format characters, and their neighbours
-      // that stay as they are.
+      // Characters that reorder, hide or break what the terminal shows: the
+      // format characters (Unicode category Cf) and the line and paragraph
+      // separators, and neighbours that stay as they are.
+      {"1\u00AD2", "1\\u{00ad}2"},
+      {"1\u00AE2", "1\u00AE2"},
+      {"\u061C"
+       "5",
+       "\\u{061c}"
+       "5"},
       {"1\u200A2", "1\u200A2"},
       {"1\u200B2", "1\\u{200b}2"},
       {"1\u200F2", "1\\u{200f}2"},
       {"1\u20102", "1\u20102"},
-      {"1\u20292", "1\u20292"},
+      {"1\u20272", "1\u20272"},
+      {"1\u20282", "1\\u{2028}2"},
+      {"1\u20292", "1\\u{2029}2"},
       {"1\u202A2", "1\\u{202a}2"},
       {"\u202E"
        "1",
@@ -155,7 +163,8 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
       {"1\u20652", "1\u20652"},
       {"1\u20662", "1\\u{2066}2"},
       {"1\u20692", "1\\u{2069}2"},
-      {"1\u206A2", "1\u206A2"},
+      {"1\u206A2", "1\\u{206a}2"},
+      {"1\U000E00012", "1\\u{e0001}2"},
       {"1\uFEFF", "1\\u{feff}"},
       {"1\uFEFE", "1\uFEFE"},
   };
@@ -167,6 +176,58 @@ TEST(ControlCharacters, TerminalSequencesAndStrayBytes) {
     const Outcome batch = RunUmrechnen({"--batch"}, "4\t" + c.value);
     EXPECT_EQ(batch.err, FirstLineMessage(c.quoted));
   }
+}
+
+std::string Utf8Of(char32_t code) {
+  std::string out;
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return out;
+}
+
+// Every character of the categories Cf, Zl and Zp that this machine's
+// Unicode Character Database (Debian's unicode-data) names reaches standard
+// error as an escape, in one batch, one character a line.
+TEST(ControlCharacters, EveryFormatAndSeparatorCharacterOfTheUnicodeDatabase) {
+  std::FILE* data = std::fopen("/usr/share/unicode/UnicodeData.txt", "r");
+  if (data == nullptr) GTEST_SKIP() << "no /usr/share/unicode/UnicodeData.txt (unicode-data)";
+  std::vector<unsigned> codes;
+  char line[512];
+  while (std::fgets(line, sizeof line, data) != nullptr) {
+    unsigned code = 0;
+    char category[3] = {};
+    // CODE;NAME;CATEGORY;... with no ';' inside a name.
+    if (std::sscanf(line, "%x;%*[^;];%2[^;];", &code, category) != 2) continue;
+    const std::string c = category;
+    if (c == "Cf" || c == "Zl" || c == "Zp") codes.push_back(code);
+  }
+  std::fclose(data);
+  ASSERT_GT(codes.size(), 150u);  // 170 in Unicode 15
+  std::string input;
+  std::string expected;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    input += "4\t1" + Utf8Of(codes[i]) + "2\n";
+    char escape[16];
+    std::snprintf(escape, sizeof escape, "\\u{%04x}", codes[i]);
+    expected += "umrechnen: Zeile " + std::to_string(i + 1) + ": " +
+                MessageLine(std::string("1") + escape + "2");
+  }
+  const Outcome run = RunUmrechnen({"--batch"}, input);
+  EXPECT_EQ(run.err, expected);
+  EXPECT_EQ(run.status, 1);
 }
 
 TEST(ControlCharacters, Latin1TerminalEscapesItsC1Bytes) {
