@@ -52,6 +52,8 @@ std::optional<int> UseSeparator(std::string_view given, std::string_view name,
       return refuse(" ist ein Steuerzeichen und kann kein Dezimalzeichen sein");
     case SeparatorProblem::kPartOfNumbers:
       return refuse(" ist Teil von Zahlen und kann kein Dezimalzeichen sein");
+    case SeparatorProblem::kInvisible:
+      return refuse(" zeigt sich als Leerraum oder gar nicht und kann kein Dezimalzeichen sein");
     case SeparatorProblem::kNone: break;
   }
   umr::SetDecimalSeparator(bytes[0]);

@@ -87,7 +87,9 @@ umrechnen. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind
 erlaubt.
 
 Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein
-Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e).
+Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e)
+und sich nicht als Leerraum oder gar nicht zeigt (kein geschütztes
+Leerzeichen, kein weiches Trennzeichen).
 Ohne --separator gilt das Dezimalzeichen der Shell: LC_ALL, sonst
 LC_NUMERIC, sonst LANG.
 

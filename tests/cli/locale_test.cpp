@@ -91,6 +91,32 @@ TEST(Separator, RefusesCharactersThatArePartOfNumbers) {
   }
 }
 
+// A character that shows as a blank or as nothing would make a result read
+// as two numbers, or as one without its separator ("33 8" for 33.8): the
+// blanks of Unicode category Zs and the invisible characters of Cf, Zl and
+// Zp that Windows-1252 holds (no-break space, soft hyphen). The message
+// shows the invisible one escaped.
+TEST(Separator, RefusesCharactersThatShowAsABlankOrAsNothing) {
+  struct Case {
+    std::string separator;
+    std::string quoted;
+  };
+  const Case cases[] = {{"\u00A0", "\u00A0"}, {"\u00AD", "\\u{00ad}"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-s", c.separator, "3", "1"},
+          std::vector<std::string>{"--batch", "-s", c.separator}}) {
+      const Outcome run = RunUmrechnen(args, "4\t1\n");
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+                "umrechnen: -s: \"" + c.quoted +
+                    "\" zeigt sich als Leerraum oder gar nicht und kann kein Dezimalzeichen sein");
+    }
+  }
+}
+
 // A control character as separator would break one line per result (a line
 // feed writes two lines for one) or reach the terminal raw (ESC); the bytes
 // Windows-1252 leaves unassigned are no character at all. Each is refused,
