@@ -156,11 +156,15 @@ int Convert(const Options& options, const TerminalText& terminal) {
     if (!outcome.Converted()) {
       // What is converted so far comes first, as the values were given.
       std::fflush(stdout);
-      Print(stderr, std::string(outcome.Text()) + "\n");
+      if (std::ferror(stdout)) break;
+      Print(stderr, "umrechnen: " + std::string(outcome.Text()) + "\n");
       status = kExitFailed;
       continue;
     }
     Print(stdout, std::string(outcome.Text()) + "\n");
+    // The first failed write (a full disk, a reader gone while SIGPIPE is
+    // ignored) ends the run; main tells it once.
+    if (std::ferror(stdout)) break;
   }
   return status;
 }

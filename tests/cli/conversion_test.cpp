@@ -219,7 +219,10 @@ TEST(Conversion, SeveralValuesInOrder) {
       {{"2", "1", "5", "-8"}, "0.625\n3.125\n-5\n", "", 0},
       {{"--back", "2", "5", "1"}, "8\n1.6\n", "", 0},
       {{"celsius", "in", "kelvin", "0", "100"}, "273.16\n373.16\n", "", 0},
-      {{"km", "1", "x", "5"}, "0.625\n3.125\n", "Wert \"x\" kann nicht umgewandelt werden!\n", 1},
+      {{"km", "1", "x", "5"},
+       "0.625\n3.125\n",
+       "umrechnen: Wert \"x\" kann nicht umgewandelt werden!\n",
+       1},
       {{"km", "--", "-1", "-5"}, "-0.625\n-3.125\n", "", 0},
   };
   for (const Case& c : cases) {
@@ -228,6 +231,33 @@ TEST(Conversion, SeveralValuesInOrder) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, c.status);
+  }
+}
+
+// The first failed write ends the run, as in --batch: nothing is converted
+// after it, so the failing last value is never told, and the write error is
+// told once. With SIGPIPE ignored a reader that is gone shows only as a
+// failed write. `timeout` is only a guard: its status 124 fails the case.
+TEST(Conversion, StopsAtTheFirstFailedWrite) {
+  struct Case {
+    const char* what;
+    const char* script;  // ends with umrechnen's exit status
+    const char* out;
+  };
+  const Case cases[] = {
+      {"the reader gone, SIGPIPE ignored",
+       "trap '' PIPE\n"
+       "timeout 60 \"$UMRECHNEN\" 3 $(seq 100000) abc | head -n 1\n"
+       "exit ${PIPESTATUS[0]}",
+       "33.8\n"},
+      {"a full disk", "timeout 60 \"$UMRECHNEN\" 3 1 2 abc >/dev/full", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = RunScript(c.script);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "umrechnen: Schreibfehler\n");
+    EXPECT_EQ(run.status, 1);
   }
 }
 
@@ -288,7 +318,8 @@ TEST(ConversionFailure, EngineMessageQuotesTheValueByteForByte) {
   for (const char* value : values) {
     SCOPED_TRACE(value);
     const Outcome run = RunUmrechnen({"fahrenheit", value});
-    EXPECT_EQ(run.err, std::string("Wert \"") + value + "\" kann nicht umgewandelt werden!\n");
+    EXPECT_EQ(run.err,
+              std::string("umrechnen: Wert \"") + value + "\" kann nicht umgewandelt werden!\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.status, 1);
   }

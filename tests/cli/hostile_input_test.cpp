@@ -17,12 +17,12 @@ namespace {
 
 // The message about a single value, as the program's stderr has it.
 std::string MessageLine(const std::string& quoted) {
-  return Message(quoted) + "\n";
+  return "umrechnen: " + Message(quoted) + "\n";
 }
 
 // The same message about the first line of a batch.
 std::string FirstLineMessage(const std::string& quoted) {
-  return "umrechnen: Zeile 1: " + MessageLine(quoted);
+  return "umrechnen: Zeile 1: " + Message(quoted) + "\n";
 }
 
 std::string Repeated(const std::string& piece, std::size_t times) {
@@ -223,7 +223,7 @@ TEST(ControlCharacters, EveryFormatAndSeparatorCharacterOfTheUnicodeDatabase) {
     char escape[16];
     std::snprintf(escape, sizeof escape, "\\u{%04x}", codes[i]);
     expected += "umrechnen: Zeile " + std::to_string(i + 1) + ": " +
-                MessageLine(std::string("1") + escape + "2");
+                Message(std::string("1") + escape + "2") + "\n";
   }
   const Outcome run = RunUmrechnen({"--batch"}, input);
   EXPECT_EQ(run.err, expected);
@@ -253,9 +253,9 @@ TEST(ControlCharacters, EucJpTerminalShowsBytesItCannotReadEscaped) {
                                      "1\n",
                                      environment);
   // The message's end: --batch may put the line's number before it.
-  EXPECT_TRUE(
-      batch.err.ends_with(MessageLine("\\xff"
-                                      "1")))
+  EXPECT_TRUE(batch.err.ends_with(Message("\\xff"
+                                          "1") +
+                                  "\n"))
       << batch.err;
 }
 

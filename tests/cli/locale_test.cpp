@@ -52,7 +52,7 @@ TEST(Separator, OptionSetsTheSeparatorForReadingAndWriting) {
 
 TEST(Separator, TheFullStopIsNoSeparatorOnceAnotherIsSet) {
   const Outcome run = RunUmrechnen({"--separator", ",", "5", "1.5"});
-  EXPECT_EQ(run.err, "Wert \"1.5\" kann nicht umgewandelt werden!\n");
+  EXPECT_EQ(run.err, "umrechnen: Wert \"1.5\" kann nicht umgewandelt werden!\n");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.status, 1);
 }
@@ -223,7 +223,7 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
         std::string("Wert \"") + c.value + "\" kann nicht umgewandelt werden!\n";
 
     const Outcome single = RunUmrechnen({"3", c.value}, "", environment);
-    EXPECT_EQ(single.err, message);
+    EXPECT_EQ(single.err, "umrechnen: " + message);
     EXPECT_EQ(single.status, 1);
 
     const Outcome batch =
