@@ -63,6 +63,7 @@ TEST(PairNames, TheWholeCaptionInAnySpellingConvertsLeftToRight) {
   const Case cases[] = {
       {"celsius-kelvin", 4},       {"CelsiusKelvin", 4}, {" Celsius  -  Fahrenheit ", 3},
       {"Celsius – Fahrenheit", 3},  // en dash
+      {"SFr — Euro", 5},            // em dash
       {"SFR - DOLLAR", 6},
   };
   for (const Case& c : cases) {

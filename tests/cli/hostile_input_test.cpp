@@ -230,6 +230,28 @@ TEST(ControlCharacters, EveryFormatAndSeparatorCharacterOfTheUnicodeDatabase) {
   EXPECT_EQ(run.status, 1);
 }
 
+// A byte that cannot start a UTF-8 sequence (a continuation byte, the
+// overlong leads 0xC0 and 0xC1, 0xF5 to 0xFF) is no character even when
+// continuation bytes follow it: each byte shows as its value.
+TEST(ControlCharacters, InvalidLeadBytesBeforeContinuationBytesShowEscaped) {
+  std::vector<unsigned> leads;
+  for (unsigned lead = 0x80; lead <= 0xC1; ++lead) leads.push_back(lead);
+  for (unsigned lead = 0xF5; lead <= 0xFF; ++lead) leads.push_back(lead);
+  std::string input;
+  std::string expected;
+  for (std::size_t i = 0; i < leads.size(); ++i) {
+    input += "4\t1" + std::string(1, static_cast<char>(leads[i])) + "\x90\x80\x80\n";
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02x", leads[i]);
+    expected += "umrechnen: Zeile " + std::to_string(i + 1) + ": " +
+                Message(std::string("1") + escape + "\\x90\\x80\\x80") + "\n";
+  }
+  const Outcome batch = RunUmrechnen({"--batch"}, input);
+  EXPECT_EQ(batch.err, expected);
+  const Outcome single = RunUmrechnen({"3", "1\x81\x90\x80\x80"});
+  EXPECT_EQ(single.err, MessageLine("1\\x81\\x90\\x80\\x80"));
+}
+
 TEST(ControlCharacters, Latin1TerminalEscapesItsC1Bytes) {
   const char* locale = "de_DE.ISO-8859-1";
   if (const std::string why = TerminalUnavailable(locale, "ISO-8859-1"); !why.empty())
