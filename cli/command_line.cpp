@@ -20,7 +20,8 @@ constexpr std::string_view kUsage =
     "        umrechnen --list\n"
     "        umrechnen --batch [--separator Z] < EINGABE\n"
     "        umrechnen --batch [--back] [--separator Z] [--] PAAR < EINGABE\n"
-    "        umrechnen --batch [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] < EINGABE\n";
+    "        umrechnen --batch [--separator Z] [--] EINHEIT [[in|nach] EINHEIT]\n"
+    "                  < EINGABE\n";
 
 constexpr std::string_view kDescription =
     "Rechnet jeden WERT um und gibt je Ergebnis eine Zeile aus: mit PAAR von\n"
@@ -45,9 +46,9 @@ constexpr std::string_view kFooter =
     "einem Fehler eine leere Zeile; die Meldungen gehen nach stderr und nennen\n"
     "die Zeile. CODE ist die Formel einer Richtung eines Paares, wie --list sie\n"
     "in den Spalten \"CODE hin\" und \"CODE zurück\" zeigt, nicht die Nummer des\n"
-    "Paares. Mit PAAR oder EINHEIT (wie oben) ist jede Zeile ein Wert, den sie\n"
-    "umrechnen. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind\n"
-    "erlaubt.\n"
+    "Paares. Mit PAAR oder EINHEIT (wie oben) ist jede Zeile ein Wert dieses\n"
+    "Paares. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind erlaubt,\n"
+    "eine Zeile darf beliebig lang sein.\n"
     "\n"
     "Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein\n"
     "Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e)\n"
@@ -62,7 +63,7 @@ constexpr std::string_view kFooter =
     "weiches Trennzeichen), Zeilen- und Absatztrenner als \\u{HHHH}.\n"
     "\n"
     "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das\n"
-    "Schreiben fehlgeschlagen, 2 Aufruf fehlerhaft.";
+    "Schreiben fehlgeschlagen oder zu wenig Speicher, 2 Aufruf fehlerhaft.";
 
 // The help in the program's own layout, the same bytes whatever CLI11's
 // version lays out (2.6 writes "-h,  --help" and a blank at the end of each

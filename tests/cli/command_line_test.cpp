@@ -51,7 +51,8 @@ TEST(CommandLine, HelpIsTheseBytes) {
         umrechnen --list
         umrechnen --batch [--separator Z] < EINGABE
         umrechnen --batch [--back] [--separator Z] [--] PAAR < EINGABE
-        umrechnen --batch [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] < EINGABE
+        umrechnen --batch [--separator Z] [--] EINHEIT [[in|nach] EINHEIT]
+                  < EINGABE
 
 Rechnet jeden WERT um und gibt je Ergebnis eine Zeile aus: mit PAAR von
 der linken Einheit des Paares in die rechte (mit --back umgekehrt), mit
@@ -82,9 +83,9 @@ EINHEIT oder WERT. Ein Argument aus '-' und einem Buchstaben ist eine Option.
 einem Fehler eine leere Zeile; die Meldungen gehen nach stderr und nennen
 die Zeile. CODE ist die Formel einer Richtung eines Paares, wie --list sie
 in den Spalten "CODE hin" und "CODE zurück" zeigt, nicht die Nummer des
-Paares. Mit PAAR oder EINHEIT (wie oben) ist jede Zeile ein Wert, den sie
-umrechnen. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind
-erlaubt.
+Paares. Mit PAAR oder EINHEIT (wie oben) ist jede Zeile ein Wert dieses
+Paares. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind erlaubt,
+eine Zeile darf beliebig lang sein.
 
 Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein
 Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e)
@@ -99,7 +100,7 @@ Steuerzeichen als \t, \n, \r oder \xHH, Bytes, die kein Zeichen sind, als
 weiches Trennzeichen), Zeilen- und Absatztrenner als \u{HHHH}.
 
 Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das
-Schreiben fehlgeschlagen, 2 Aufruf fehlerhaft.
+Schreiben fehlgeschlagen oder zu wenig Speicher, 2 Aufruf fehlerhaft.
 )";
   for (const char* flag : {"--help", "-h"}) {
     SCOPED_TRACE(flag);
