@@ -14,6 +14,7 @@
 #include "exit_status.h"
 #include "front_end_bridge.h"
 #include "line_reader.h"
+#include "streamed_value.h"
 
 namespace umrechnen {
 namespace {
@@ -84,29 +85,40 @@ bool ReadCode(std::string_view field, umr::ConversionCode& code) {
 
 class BatchRun {
  public:
-  BatchRun(std::FILE* output, std::FILE* errors, const TerminalText& terminal)
-      : output_(output), errors_(errors), terminal_(terminal) {}
+  BatchRun(std::FILE* output, std::FILE* errors, const TerminalText& terminal,
+           std::optional<umr::ConversionCode> pair_code)
+      : output_(output), errors_(errors), terminal_(terminal), pair_code_(pair_code) {}
 
   // One line, without its line end. Returns false once the output has
-  // failed: nothing after that is converted in vain.
+  // failed.
   bool Line(std::string_view line) {
     ++line_number_;
-    const std::size_t tab = line.find('\t');
     umr::ConversionCode code;
-    if (tab == std::string_view::npos || !ReadCode(line.substr(0, tab), code)) {
-      ReportAboutLine("erwartet CODE<Tab>TEXT mit CODE 0 bis 15");
-      output_.Append('\n');
-      return !output_.Failed();
-    }
+    std::string_view text = line;
+    if (!TakeCode(text, code)) return Malformed();
     // An ASCII text crosses without a copy, whatever its length.
-    const umr::RechneOutcome outcome = umr::RechneText(terminal_, line.substr(tab + 1), code);
-    if (!outcome.Converted()) {
-      ReportAboutLine(outcome.Text());
-    } else {
-      output_.Append(outcome.Text());
+    return Answer(umr::RechneText(terminal_, text, code));
+  }
+
+  // A line too long for the reader's block, in pieces: its value streams
+  // into the engine and is never held whole. The same answers as Line.
+  bool Piece(std::string_view piece, bool last) {
+    if (!long_value_ && !long_malformed_) {  // the line's first piece
+      ++line_number_;
+      if (TakeCode(piece, long_code_)) {
+        long_value_.emplace(terminal_);
+      } else {
+        long_malformed_ = true;
+      }
     }
-    output_.Append('\n');
-    return !output_.Failed();
+    if (long_value_) long_value_->Feed(piece);
+    if (!last) return !output_.Failed();
+    const bool malformed = long_malformed_;
+    long_malformed_ = false;
+    if (malformed) return Malformed();
+    const umr::RechneOutcome outcome = long_value_->Finish(long_code_);
+    long_value_.reset();
+    return Answer(outcome);
   }
 
   // Before input may block, so that interactive use sees each answer.
@@ -120,6 +132,39 @@ class BatchRun {
   bool Failed() const { return failed_; }
 
  private:
+  // The code of a line: the pair's, or read off CODE<TAB>, which is then
+  // taken off the text. False when the line has no CODE<TAB>.
+  bool TakeCode(std::string_view& text, umr::ConversionCode& code) const {
+    if (pair_code_) {
+      code = *pair_code_;
+      return true;
+    }
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string_view::npos || !ReadCode(text.substr(0, tab), code)) return false;
+    text.remove_prefix(tab + 1);
+    return true;
+  }
+
+  // The output line and message for a line that is no CODE<TAB>TEXT.
+  bool Malformed() {
+    ReportAboutLine("erwartet CODE<Tab>TEXT mit CODE 0 bis 15");
+    output_.Append('\n');
+    return !output_.Failed();
+  }
+
+  // The output line of a conversion, and its message if it failed. Returns
+  // false once the output has failed: nothing after that is converted in
+  // vain.
+  bool Answer(const umr::RechneOutcome& outcome) {
+    if (!outcome.Converted()) {
+      ReportAboutLine(outcome.Text());
+    } else {
+      output_.Append(outcome.Text());
+    }
+    output_.Append('\n');
+    return !output_.Failed();
+  }
+
   // "umrechnen: Zeile N: " and the message, in the terminal's characters.
   void ReportAboutLine(std::string_view message) {
     failed_ = true;
@@ -135,8 +180,13 @@ class BatchRun {
   OutputBuffer output_;
   OutputBuffer errors_;
   const TerminalText& terminal_;
+  const std::optional<umr::ConversionCode> pair_code_;  // the lines are values of this formula
   std::uint64_t line_number_ = 0;
   bool failed_ = false;
+  // The line that goes in pieces: its value, or that it is malformed.
+  std::optional<StreamedValue> long_value_;
+  umr::ConversionCode long_code_ = 0;
+  bool long_malformed_ = false;
 };
 
 // The read error in the program's own words.
@@ -151,11 +201,14 @@ const char* ReadErrorText(int error) {
 
 }  // namespace
 
-int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal) {
-  BatchRun run(output, errors, terminal);
+int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal,
+             std::optional<umr::ConversionCode> pair_code) {
+  BatchRun run(output, errors, terminal, pair_code);
   LineReader reader(input);
   const LineReader::End end = reader.ForEachLine(
-      [&run](std::string_view line) { return run.Line(line); }, [&run] { return run.Flush(); });
+      [&run](std::string_view line) { return run.Line(line); },
+      [&run](std::string_view piece, bool last) { return run.Piece(piece, last); },
+      [&run] { return run.Flush(); });
   const int read_error = errno;
   // The caller reports a write error, once, with every other output.
   if (!run.Flush() || end == LineReader::End::kStopped) return kExitFailed;

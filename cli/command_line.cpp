@@ -18,7 +18,10 @@ constexpr std::string_view kUsage =
     "Aufruf: umrechnen [--back] [--separator Z] [--] PAAR WERT...\n"
     "        umrechnen [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] WERT...\n"
     "        umrechnen --list\n"
-    "        umrechnen --batch [--separator Z] < EINGABE\n";
+    "        umrechnen --batch [--separator Z] < EINGABE\n"
+    "        umrechnen --batch [--back] [--separator Z] [--] PAAR < EINGABE\n"
+    "        umrechnen --batch [--separator Z] [--] EINHEIT [[in|nach] EINHEIT]\n"
+    "                  < EINGABE\n";
 
 constexpr std::string_view kDescription =
     "Rechnet jeden WERT um und gibt je Ergebnis eine Zeile aus: mit PAAR von\n"
@@ -32,38 +35,68 @@ constexpr std::string_view kFooter =
     "oder Wort aus --list (\"kelvin\", \"°F\", \"km\", \"euro\", \"sfr\"):\n"
     "\"umrechnen kelvin 300\" rechnet 300 K in °C um, \"umrechnen celsius kelvin\n"
     "100\" 100 °C in K. Gehört eine Einheit zu mehreren Paaren (\"celsius\",\n"
-    "\"sfr\"), braucht es die zweite. Groß- und Kleinschreibung, Leerzeichen und\n"
-    "Bindestriche zählen nicht.\n"
+    "\"sfr\"), braucht es die zweite. Leerzeichen und Bindestriche zählen nicht,\n"
+    "Groß- und Kleinschreibung nur, wo sie zwei Einheiten unterscheidet: \"m\" ist\n"
+    "Meter, \"M\" (auch \"mi\", \"meile\", \"meilen\") Meilen.\n"
     "\n"
     "WERT darf mit '-' beginnen (\"-40\"); nach \"--\" ist jedes Argument PAAR,\n"
     "EINHEIT oder WERT. Ein Argument aus '-' und einem Buchstaben ist eine Option.\n"
     "\n"
-    "--batch liest Zeilen CODE<Tab>TEXT, CODE eine Formel von 0 bis 15 (gerade:\n"
-    "hin, ungerade: zurück), und schreibt je Zeile das Ergebnis, nach einem\n"
-    "Fehler eine leere Zeile; die Meldungen gehen nach stderr. Zeilenenden CR LF\n"
-    "und eine Byte-Order-Mark am Anfang sind erlaubt.\n"
+    "--batch liest Zeilen CODE<Tab>TEXT und schreibt je Zeile das Ergebnis, nach\n"
+    "einem Fehler eine leere Zeile; die Meldungen gehen nach stderr und nennen\n"
+    "die Zeile. CODE ist die Formel einer Richtung eines Paares, wie --list sie\n"
+    "in den Spalten \"CODE hin\" und \"CODE zurück\" zeigt, nicht die Nummer des\n"
+    "Paares. Mit PAAR oder EINHEIT (wie oben) ist jede Zeile ein Wert dieses\n"
+    "Paares. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind erlaubt,\n"
+    "eine Zeile darf beliebig lang sein.\n"
     "\n"
     "Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein\n"
-    "Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e).\n"
+    "Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e)\n"
+    "und sich nicht als Leerraum oder gar nicht zeigt (kein geschütztes\n"
+    "Leerzeichen, kein weiches Trennzeichen).\n"
     "Ohne --separator gilt das Dezimalzeichen der Shell: LC_ALL, sonst\n"
     "LC_NUMERIC, sonst LANG.\n"
     "\n"
     "Meldungen zitieren höchstens 100 Zeichen eines Textes und zeigen\n"
     "Steuerzeichen als \\t, \\n, \\r oder \\xHH, Bytes, die kein Zeichen sind, als\n"
-    "\\xHH, Richtungs- und unsichtbare Formatzeichen als \\u{HHHH}.\n"
+    "\\xHH, Formatzeichen (Unicode Cf: Richtungszeichen, unsichtbare Zeichen,\n"
+    "weiches Trennzeichen), Zeilen- und Absatztrenner als \\u{HHHH}.\n"
     "\n"
     "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das\n"
-    "Schreiben fehlgeschlagen, 2 Aufruf fehlerhaft.";
+    "Schreiben fehlgeschlagen oder zu wenig Speicher, 2 Aufruf fehlerhaft.";
 
-// Usage lines first, then what the program does; exclusions between options
-// show in the usage lines already.
-class Formatter : public CLI::Formatter {
+// The help in the program's own layout, the same bytes whatever CLI11's
+// version lays out (2.6 writes "-h,  --help" and a blank at the end of each
+// option and footer line): the usage lines, what the program does, one line
+// for each option with the name of its argument, then the footer.
+class HelpLayout : public CLI::FormatterBase {
  public:
-  std::string make_usage(const CLI::App*, std::string) const override {
-    return std::string(kUsage) + "\n" + std::string(kDescription) + "\n";
+  std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const override {
+    std::string help(kUsage);
+    help.append("\n").append(kDescription).append("\n\nOptionen:\n");
+    for (const std::string_view name : kOptionOrder) {
+      if (const CLI::Option* option = app->get_option_no_throw(std::string(name)))
+        help += OptionLine(*option);
+    }
+    return help.append("\n").append(kFooter).append("\n");
   }
-  std::string make_option_opts(const CLI::Option* option) const override {
-    return option->get_type_size() != 0 ? " " + option->get_type_name() : std::string();
+
+ private:
+  // The column where the descriptions start, after two blanks of indent.
+  static constexpr std::size_t kNameWidth = 20;
+  static constexpr std::string_view kOptionOrder[] = {"--help", "--version", "--back",
+                                                      "--list", "--batch",   "--separator"};
+
+  // "  -s,--separator Z    Dezimalzeichen ..."
+  static std::string OptionLine(const CLI::Option& option) {
+    std::string names;
+    for (const std::string& name : option.get_snames())
+      names.append(names.empty() ? "" : ",").append("-" + name);
+    for (const std::string& name : option.get_lnames())
+      names.append(names.empty() ? "" : ",").append("--" + name);
+    if (option.get_items_expected_max() > 0) names.append(" ").append(option.get_type_name());
+    names.append(names.size() < kNameWidth ? kNameWidth - names.size() : 2, ' ');
+    return "  " + names + option.get_description() + "\n";
   }
 };
 
@@ -198,10 +231,7 @@ int UsageError(std::string_view message, const TerminalText& terminal) {
 std::variant<Options, int> ParseCommandLine(int argc, char** argv, const TerminalText& terminal) {
   Options options;
   CLI::App app("", "umrechnen");
-  app.formatter(std::make_shared<Formatter>());
-  app.get_formatter()->column_width(22);
-  app.option_defaults()->group("Optionen");
-  app.footer(std::string(kFooter));
+  app.formatter(std::make_shared<HelpLayout>());
   // PAIR and VALUE are picked from the extras: CLI11 would take a value like
   // "-.5" for an unknown option, and so lose it from its place.
   app.allow_extras();
@@ -212,15 +242,14 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
       app.add_flag("-b,--back", options.back, "Rechnet von der rechten Einheit in die linke");
   bool list_wanted = false;
   bool batch_wanted = false;
-  CLI::Option* list =
-      app.add_flag("-l,--list", list_wanted, "Zeigt die Paare: Nummer, Beschriftung, Einheiten");
+  CLI::Option* list = app.add_flag("-l,--list", list_wanted,
+                                   "Zeigt die Paare: Nummer, Beschriftung, Einheiten, CODE");
   CLI::Option* batch =
-      app.add_flag("--batch", batch_wanted, "Rechnet Zeilen CODE<Tab>TEXT von stdin um");
+      app.add_flag("--batch", batch_wanted, "Rechnet jede Zeile von stdin um (mit CODE oder PAAR)");
   CLI::Option* separator = app.add_option("-s,--separator", options.separator,
                                           "Dezimalzeichen Z statt des Zeichens des Benutzers")
                                ->type_name("Z");
   list->excludes(back)->excludes(batch);
-  batch->excludes(back);
 
   // CLI11's own order: the arguments from last to first.
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -274,14 +303,24 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
     }
   }
 
-  if (list_wanted || batch_wanted) {
-    options.mode = list_wanted ? Mode::kList : Mode::kBatch;
+  if (list_wanted) {
+    options.mode = Mode::kList;
     if (!positionals.empty()) {
-      return UsageError(
-          terminal.FromUtf8("zu --list und --batch gehört kein PAAR und kein WERT: ") +
-              QuotedArgument(positionals.front(), terminal),
-          terminal);
+      return UsageError(terminal.FromUtf8("zu --list gehört kein PAAR und kein WERT: ") +
+                            QuotedArgument(positionals.front(), terminal),
+                        terminal);
     }
+    return options;
+  }
+  if (batch_wanted) {
+    // Without PAAR the lines name their formulas: there is nothing to turn.
+    options.mode = Mode::kBatch;
+    if (options.back && positionals.empty()) {
+      return UsageError(terminal.FromUtf8(NameAsWritten(written, back) + " braucht zu " +
+                                          NameAsWritten(written, batch) + " ein PAAR"),
+                        terminal);
+    }
+    options.words = std::move(positionals);
     return options;
   }
   if (positionals.empty()) return UsageError(terminal.FromUtf8("PAAR und WERT fehlen"), terminal);

@@ -21,8 +21,9 @@ struct Options {
   bool back = false;
   std::optional<std::string> separator;
   std::string separator_name;  // as written: "-s" or "--separator"
-  // kConvert only: the words that name the conversion, then the values;
-  // never empty.
+  // kConvert: the words that name the conversion, then the values; never
+  // empty. kBatch: the words that name the conversion of every line, or
+  // none when the lines name it.
   std::vector<std::string> words;
 };
 

@@ -7,10 +7,9 @@
 namespace umrechnen {
 namespace {
 
-// 1 MiB: few reads for many short lines. Large blocks are mapped, and grow
-// in place by remapping where the C library can, so a line of N bytes takes
-// at most about 1.5 N here.
-constexpr std::size_t kFirstBlock = std::size_t{1} << 20;
+// 1 MiB: few reads for many short lines, and the most a line takes here
+// however long it is (a longer one goes out in pieces).
+constexpr std::size_t kBlock = std::size_t{1} << 20;
 
 char* Allocate(std::size_t size) {
   char* p = static_cast<char*>(std::malloc(size));
@@ -20,16 +19,6 @@ char* Allocate(std::size_t size) {
 
 }  // namespace
 
-LineReader::LineReader(int fd) : fd_(fd), capacity_(kFirstBlock), data_(Allocate(capacity_)) {}
-
-char* LineReader::Grow() {
-  const std::size_t bigger = capacity_ + capacity_ / 2;
-  char* p = static_cast<char*>(std::realloc(data_.get(), bigger));
-  if (p == nullptr) throw std::bad_alloc();
-  data_.release();
-  data_.reset(p);
-  capacity_ = bigger;
-  return p;
-}
+LineReader::LineReader(int fd) : fd_(fd), capacity_(kBlock), data_(Allocate(capacity_)) {}
 
 }  // namespace umrechnen

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <variant>
@@ -51,6 +52,8 @@ std::optional<int> UseSeparator(std::string_view given, std::string_view name,
       return refuse(" ist ein Steuerzeichen und kann kein Dezimalzeichen sein");
     case SeparatorProblem::kPartOfNumbers:
       return refuse(" ist Teil von Zahlen und kann kein Dezimalzeichen sein");
+    case SeparatorProblem::kInvisible:
+      return refuse(" zeigt sich als Leerraum oder gar nicht und kann kein Dezimalzeichen sein");
     case SeparatorProblem::kNone: break;
   }
   umr::SetDecimalSeparator(bytes[0]);
@@ -58,14 +61,14 @@ std::optional<int> UseSeparator(std::string_view given, std::string_view name,
 }
 
 int PrintPairs(const TerminalText& terminal) {
-  std::string rows;
+  std::string rows = PairHeading() + "\n";
   for (std::size_t i = 0; i < umr::PairTable.size(); ++i) rows.append(PairRow(i)).append("\n");
   Print(stdout, terminal.FromEngine(rows));
   return kExitAnswered;
 }
 
 std::string PairRows(const std::vector<std::size_t>& pairs, const TerminalText& terminal) {
-  std::string rows;
+  std::string rows = "\n  " + PairHeading();
   for (const std::size_t i : pairs) rows.append("\n  ").append(PairRow(i));
   return terminal.FromEngine(rows);
 }
@@ -112,14 +115,38 @@ int PairError(const PairChoice& choice, const std::vector<std::string>& words,
                     terminal);
 }
 
-int Convert(const Options& options, const TerminalText& terminal) {
+// The conversion that the leading words of `words` name, and how many words
+// that took; or the status of the usage error reported.
+std::variant<PairChoice, int> ChooseConversion(const std::vector<std::string>& words, bool back,
+                                               const TerminalText& terminal) {
   std::vector<std::string> names;  // the leading words in Windows-1252, enough to name a conversion
-  for (std::size_t i = 0; i < std::min<std::size_t>(options.words.size(), 3); ++i) {
-    names.push_back(terminal.ToEngine(options.words[i]));
+  for (std::size_t i = 0; i < std::min<std::size_t>(words.size(), 3); ++i) {
+    names.push_back(terminal.ToEngine(words[i]));
   }
-  const PairChoice choice = ChoosePair(names, options.back);
-  if (choice.problem != PairChoice::Problem::kNone)
-    return PairError(choice, options.words, terminal);
+  const PairChoice choice = ChoosePair(names, back);
+  if (choice.problem != PairChoice::Problem::kNone) return PairError(choice, words, terminal);
+  return choice;
+}
+
+int Batch(const Options& options, const TerminalText& terminal) {
+  if (options.words.empty()) return RunBatch(STDIN_FILENO, stdout, stderr, terminal);
+  const std::variant<PairChoice, int> chosen =
+      ChooseConversion(options.words, options.back, terminal);
+  if (const int* status = std::get_if<int>(&chosen)) return *status;
+  const PairChoice& choice = std::get<PairChoice>(chosen);
+  if (choice.words_used < options.words.size()) {
+    return UsageError(terminal.FromUtf8("zu --batch gehört kein WERT: ") +
+                          QuotedArgument(options.words[choice.words_used], terminal),
+                      terminal);
+  }
+  return RunBatch(STDIN_FILENO, stdout, stderr, terminal, choice.code);
+}
+
+int Convert(const Options& options, const TerminalText& terminal) {
+  const std::variant<PairChoice, int> chosen =
+      ChooseConversion(options.words, options.back, terminal);
+  if (const int* status = std::get_if<int>(&chosen)) return *status;
+  const PairChoice& choice = std::get<PairChoice>(chosen);
   if (choice.words_used == options.words.size())
     return UsageError(terminal.FromUtf8("WERT fehlt"), terminal);
 
@@ -129,11 +156,15 @@ int Convert(const Options& options, const TerminalText& terminal) {
     if (!outcome.Converted()) {
       // What is converted so far comes first, as the values were given.
       std::fflush(stdout);
-      Print(stderr, std::string(outcome.Text()) + "\n");
+      if (std::ferror(stdout)) break;
+      Print(stderr, "umrechnen: " + std::string(outcome.Text()) + "\n");
       status = kExitFailed;
       continue;
     }
     Print(stdout, std::string(outcome.Text()) + "\n");
+    // The first failed write (a full disk, a reader gone while SIGPIPE is
+    // ignored) ends the run; main tells it once.
+    if (std::ferror(stdout)) break;
   }
   return status;
 }
@@ -159,7 +190,7 @@ int Run(int argc, char** argv) {
     umr::RefreshDecimalSeparator();
   }
   if (options.mode == Mode::kList) return PrintPairs(terminal);
-  if (options.mode == Mode::kBatch) return RunBatch(STDIN_FILENO, stdout, stderr, terminal);
+  if (options.mode == Mode::kBatch) return Batch(options, terminal);
   return Convert(options, terminal);
 }
 
@@ -167,7 +198,15 @@ int Run(int argc, char** argv) {
 }  // namespace umrechnen
 
 int main(int argc, char** argv) {
-  const int status = umrechnen::Run(argc, argv);
+  int status;
+  try {
+    status = umrechnen::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Memory stays bounded whatever the input; this is a machine without
+    // even that much, told as a failure the manual names.
+    std::fputs("umrechnen: nicht genug Speicher\n", stderr);
+    return umrechnen::kExitFailed;
+  }
   // Output that never arrived is a failure, whatever else went right; it is
   // told here only, once.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -3,8 +3,8 @@
 #include "pair_list.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
-#include <tuple>
 
 #include "conversion.h"
 
@@ -12,37 +12,49 @@ namespace umrechnen {
 namespace {
 
 constexpr std::size_t kGap = 2;
-static_assert(std::tuple_size_v<decltype(umr::PairTable)> <= 9, "numbers are one digit");
+constexpr std::size_t kColumns = 6;
+using Cells = std::array<std::string, kColumns>;
 
-std::size_t CaptionWidth() {
-  std::size_t width = 0;
-  for (const umr::ConversionPair& pair : umr::PairTable)
-    width = std::max(width, pair.caption.size());
+// Windows-1252: "zurück".
+const Cells kHeading = {"Nr",
+                        "Paar",
+                        "links",
+                        "rechts",
+                        "CODE hin",
+                        "CODE zur\xFC"
+                        "ck"};
+
+Cells CellsOf(std::size_t index) {
+  const umr::ConversionPair& pair = umr::PairTable[index];
+  return {std::to_string(index + 1),    std::string(pair.caption),    std::string(pair.left_unit),
+          std::string(pair.right_unit), std::to_string(pair.forward), std::to_string(pair.back)};
+}
+
+std::size_t Width(std::size_t column) {
+  std::size_t width = kHeading[column].size();
+  for (std::size_t i = 0; i < umr::PairTable.size(); ++i)
+    width = std::max(width, CellsOf(i)[column].size());
   return width;
 }
 
-std::size_t LeftUnitWidth() {
-  std::size_t width = 0;
-  for (const umr::ConversionPair& pair : umr::PairTable)
-    width = std::max(width, pair.left_unit.size());
-  return width;
-}
-
-void AppendPadded(std::string& row, std::string_view text, std::size_t width) {
-  row.append(text);
-  row.append(width - text.size() + kGap, ' ');
+// The cells padded to their columns; the last one without trailing blanks.
+std::string Row(const Cells& cells) {
+  std::string row;
+  for (std::size_t column = 0; column < kColumns; ++column) {
+    row.append(cells[column]);
+    if (column + 1 < kColumns) row.append(Width(column) - cells[column].size() + kGap, ' ');
+  }
+  return row;
 }
 
 }  // namespace
 
+std::string PairHeading() {
+  return Row(kHeading);
+}
+
 std::string PairRow(std::size_t index) {
-  const umr::ConversionPair& pair = umr::PairTable[index];
-  std::string row(1, static_cast<char>('1' + index));
-  row.append(kGap, ' ');
-  AppendPadded(row, pair.caption, CaptionWidth());
-  AppendPadded(row, pair.left_unit, LeftUnitWidth());
-  row.append(pair.right_unit);
-  return row;
+  return Row(CellsOf(index));
 }
 
 }  // namespace umrechnen

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pair_lookup.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -30,15 +31,26 @@ unsigned char Lower(unsigned char c) {
   return c;
 }
 
-std::string Normalise(std::string_view text) {
+// Without blanks and hyphens, and in lower case unless `keep_case`.
+std::string Normalise(std::string_view text, bool keep_case = false) {
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (!IsIgnored(byte)) out += static_cast<char>(Lower(byte));
+    if (!IsIgnored(byte)) out += static_cast<char>(keep_case ? byte : Lower(byte));
   }
   return out;
 }
+
+// Words for a unit besides its label and its caption word.
+struct ExtraWord {
+  std::string_view word;
+  Unit unit;
+};
+constexpr ExtraWord kExtraWords[] = {
+    {"mi", {1, true}},     // the international abbreviation of miles
+    {"Meile", {1, true}},  // the singular of the caption's "Meilen"
+};
 
 std::string WithoutBlanks(std::string_view text) {
   std::string out;
@@ -79,8 +91,17 @@ std::optional<std::size_t> PairOfNumberOrCaption(std::string_view name) {
 
 std::vector<Unit> UnitsNamedBy(std::string_view word) {
   std::vector<Unit> found;
+  std::vector<Unit> exact;  // those whose word has the case typed
   const std::string wanted = Normalise(word);
+  const std::string wanted_as_typed = Normalise(word, true);
   if (wanted.empty() || AllDigits(wanted)) return found;
+  const auto consider = [&](std::string_view name, Unit unit) {
+    if (Normalise(name) != wanted) return;
+    if (std::find(found.begin(), found.end(), unit) == found.end()) found.push_back(unit);
+    if (Normalise(name, true) == wanted_as_typed &&
+        std::find(exact.begin(), exact.end(), unit) == exact.end())
+      exact.push_back(unit);
+  };
   constexpr std::string_view kWordBreak = " - ";
   for (std::size_t i = 0; i < umr::PairTable.size(); ++i) {
     const umr::ConversionPair& pair = umr::PairTable[i];
@@ -90,12 +111,14 @@ std::vector<Unit> UnitsNamedBy(std::string_view word) {
                                             ? std::string_view()
                                             : pair.caption.substr(at + kWordBreak.size());
     for (const bool right : {false, true}) {
-      const std::string_view label = right ? pair.right_unit : pair.left_unit;
-      const std::string_view caption_word = right ? right_word : left_word;
-      if (Normalise(label) == wanted || Normalise(caption_word) == wanted)
-        found.push_back({i, right});
+      consider(right ? pair.right_unit : pair.left_unit, {i, right});
+      consider(right ? right_word : left_word, {i, right});
     }
   }
+  for (const ExtraWord& extra : kExtraWords) consider(extra.word, extra.unit);
+  // "m" is a metre and "M" a mile: where words differ only in case, the one
+  // typed exactly wins.
+  if (!exact.empty() && exact.size() < found.size()) return exact;
   return found;
 }
 

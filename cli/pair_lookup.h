@@ -10,8 +10,8 @@
 
 namespace umrechnen {
 
-// Texts are Windows-1252; words compare without regard to case, blanks and
-// hyphens.
+// Texts are Windows-1252; words compare without regard to blanks and
+// hyphens, and to case unless two words differ in case alone.
 
 // Whether `name` is digits, blanks around or between them aside: a pair's
 // number if any, never a word.
@@ -28,9 +28,11 @@ struct Unit {
   friend bool operator==(const Unit&, const Unit&) = default;
 };
 
-// The units that `word` names, in table order: a unit label ("°C", "km"), or
-// a word of a caption (the part before " - " names the left unit, the part
-// after it the right one).
+// The units that `word` names, in table order: a unit label ("°C", "km"), a
+// word of a caption (the part before " - " names the left unit, the part
+// after it the right one), or "mi" and "Meile" for miles. Where words of
+// different units match in all but case ("m" metres, "M" miles), only those
+// in the case typed count, when there are such.
 std::vector<Unit> UnitsNamedBy(std::string_view word);
 
 // "in" or "nach" between two unit words.

@@ -11,6 +11,7 @@ enum class SeparatorProblem {
   kNotWindows1252,  // 0x81: a character the set lacks, or one of its five unassigned bytes
   kControl,         // C0 or DEL: a line feed would split a result, an ESC reach the terminal
   kPartOfNumbers,   // a digit, blank, sign, E or e
+  kInvisible,       // shows as a blank or as nothing: Unicode Zs, Cf, Zl or Zp
 };
 
 // `byte` is the separator in Windows-1252, 0x81 for anything the set lacks.

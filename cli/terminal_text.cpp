@@ -136,6 +136,22 @@ std::string TerminalText::ToEngine(std::string_view terminal) const {
   return bytes;
 }
 
+std::string TerminalText::ToEnginePiece(std::string_view piece, std::size_t& converted) const {
+  if (!IsUtf8()) return umr::Cp1252FromUtf8(Convert(to_utf8_, piece, KeepByte, &converted));
+  converted = piece.size();
+  // A lead byte among the last three whose sequence does not fit: cut off.
+  for (std::size_t k = 1; k <= 3 && k <= piece.size(); ++k) {
+    const auto c = static_cast<unsigned char>(piece[piece.size() - k]);
+    if (c < 0x80) break;
+    if (c >= 0xC0) {
+      const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      if (length > k) converted = piece.size() - k;
+      break;
+    }
+  }
+  return umr::Cp1252FromUtf8(piece.substr(0, converted));
+}
+
 std::string TerminalText::Quoted(std::string_view terminal) const {
   return VisibleText(terminal, *this);
 }

@@ -47,6 +47,11 @@ class TerminalText final : public umr::FrontEndText {
   // than the result and a fixed amount.
   std::string ToEngine(std::string_view terminal) const override;
 
+  // ToEngine of the whole characters at the start of `piece`, a part of a
+  // longer text; `converted` tells how many bytes they took. A character
+  // cut off at the end is left for the caller to put before the next piece.
+  std::string ToEnginePiece(std::string_view piece, std::size_t& converted) const;
+
   // An engine text made of table texts and numbers only.
   std::string FromEngine(std::string_view cp1252) const override {
     return FromUtf8(umr::Utf8FromCp1252(cp1252));

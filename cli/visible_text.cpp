@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "unicode_categories.h"
 #include "utf8.h"
 
 namespace umrechnen {
@@ -13,19 +14,19 @@ namespace {
 constexpr std::size_t kShownCharacters = 100;
 // No character of any codeset takes more bytes (glibc's MB_LEN_MAX).
 constexpr std::size_t kMostBytesPerCharacter = 16;
+static_assert(kVisibleTextBytes == (kShownCharacters + 1) * kMostBytesPerCharacter);
 constexpr std::string_view kEllipsis = "…";
 
 bool IsControl(char32_t code) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
-// The characters that change the direction of what follows or take no room:
-// zero width space to right-to-left mark, the embeddings and overrides, the
-// isolates, and the zero width no-break space (a byte-order mark inside a
-// text). Shown as they are, they reorder or hide the rest of a line.
-bool IsFormatCharacter(char32_t code) {
-  return (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
-         (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+// Format characters (Unicode category Cf: direction marks, embeddings,
+// overrides and isolates, zero-width characters, the byte-order mark, the
+// soft hyphen) and the line and paragraph separators (Zl, Zp). Shown as
+// they are, they reorder, hide or break the rest of a line.
+bool IsFormatOrSeparator(char32_t code) {
+  return InRanges(kFormatAndSeparatorCharacters, code);
 }
 
 void AppendCodePointEscape(std::string& out, char32_t code) {
@@ -62,7 +63,7 @@ std::string VisibleUtf8(std::string_view utf8, bool cut) {
     } else {
       if (IsControl(code)) {
         AppendEscape(out, code);
-      } else if (IsFormatCharacter(code)) {
+      } else if (IsFormatOrSeparator(code)) {
         AppendCodePointEscape(out, code);
       } else {
         out.append(utf8.substr(0, length));
@@ -79,7 +80,7 @@ std::string VisibleUtf8(std::string_view utf8, bool cut) {
 
 std::string VisibleText(std::string_view text, const TerminalText& terminal) {
   // Enough bytes for one character more than is shown, in any codeset.
-  const std::size_t enough = (kShownCharacters + 1) * kMostBytesPerCharacter;
+  const std::size_t enough = kVisibleTextBytes;
   const std::string_view head = text.substr(0, std::min(text.size(), enough));
   const bool cut = head.size() < text.size();
   if (terminal.IsUtf8()) return VisibleUtf8(head, cut);

@@ -4,6 +4,7 @@
 // no control character that a terminal would act on.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,14 @@ namespace umrechnen {
 // are more. Controls become escapes: \t, \n, \r, and \xHH for the others of
 // C0, DEL and C1, and for every byte that is no character of the terminal's
 // set (an 8-bit terminal takes 0x80 to 0x9F for C1 controls, a UTF-8 one
-// shows U+FFFD). The direction and invisible format characters (U+200B to
-// U+200F, U+202A to U+202E, U+2066 to U+2069, U+FEFF) become \u{HHHH}.
+// shows U+FFFD). The characters of Unicode categories Cf, Zl and Zp
+// (direction marks, invisible format characters, the soft hyphen, the line
+// and paragraph separators) become \u{HHHH}.
 // Everything else stays as typed.
 std::string VisibleText(std::string_view text, const TerminalText& terminal);
+
+// How many bytes of a text VisibleText looks at: a longer text shows as its
+// first kVisibleTextBytes + 1 bytes do.
+inline constexpr std::size_t kVisibleTextBytes = (100 + 1) * 16;
 
 }  // namespace umrechnen

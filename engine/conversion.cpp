@@ -77,10 +77,14 @@ std::optional<NumberText> TryRechne(std::string_view source, ConversionCode code
   // may ask the desktop for the separator, which is outside code.
   const std::optional<double> a = ParseNumber(source);
   if (!a) return std::nullopt;
+  return TryRechneValue(*a, code);
+}
+
+std::optional<NumberText> TryRechneValue(double a, ConversionCode code) {
   std::optional<double> result;
   {
     ArithmeticModeScope mode;
-    result = Convert(mode, *a, code);
+    result = Convert(mode, a, code);
   }
   if (!result) return std::nullopt;
   return FormatNumber(*result);

@@ -40,4 +40,8 @@ std::string ConversionErrorMessage(std::string_view source);
 // Allocates nothing, however long the source.
 std::optional<NumberText> TryRechne(std::string_view source, ConversionCode code);
 
+// TryRechne's steps after reading: for a value read otherwise (NumberStream,
+// for a text too long to hold).
+std::optional<NumberText> TryRechneValue(double a, ConversionCode code);
+
 }  // namespace umr

@@ -42,6 +42,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+char32_t CodePointOfCp1252(char byte) {
+  return CodePointOfByte(static_cast<unsigned char>(byte));
+}
+
 std::optional<char> Cp1252FromCodePoint(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
   for (std::size_t i = 0; i < kHighControls.size(); ++i) {

@@ -25,6 +25,10 @@ std::string Cp1252FromUtf8(std::string_view utf8);
 // UTF-8 of a Windows-1252 text with no replaced characters (table texts).
 std::string Utf8FromCp1252(std::string_view cp1252);
 
+// The Unicode code point of one Windows-1252 byte; 0 for the five bytes the
+// set leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+char32_t CodePointOfCp1252(char byte);
+
 // The Windows-1252 byte of one Unicode code point, if it has one.
 std::optional<char> Cp1252FromCodePoint(char32_t code_point);
 

@@ -8,6 +8,7 @@
 #include "decimal_separator.h"
 #include "extended.h"
 #include "mantissa_accumulator.h"
+#include "number_from_parts.h"
 #include "number_text.h"
 #include "scale_by_power_of_ten.h"
 
@@ -15,9 +16,6 @@ namespace umr {
 namespace {
 
 constexpr char kSpace = ' ';  // only 0x20 is skipped; tabs are no blanks here
-// Exponent digits are consumed only while the exponent is below this bound,
-// so it never exceeds 499 * 10 + 9.
-constexpr int kExponentStop = 500;
 // Any shift this far down gives zero; fraction counts beyond it need no exact
 // bookkeeping (and so cannot overflow on huge texts).
 constexpr std::int64_t kFractionCountCap = 1 << 20;
@@ -99,10 +97,13 @@ std::optional<double> ParseNumber(std::string_view text) {
 
   in.SkipSpaces();
   if (!in.AtEnd()) return std::nullopt;
+  return NumberFromParts(mode, a.Value(), negative, exponent, fraction_digits);
+}
 
+std::optional<double> NumberFromParts(const ArithmeticModeScope& mode, Extended mantissa,
+                                      bool negative, int exponent, std::int64_t fraction_digits) {
   // An overflow of the accumulator fails even when the scaling would then
   // bring every value down to zero.
-  const Extended mantissa = a.Value();
   if (!mode(mantissa).IsFinite()) return std::nullopt;
 
   if (fraction_digits > kFractionCountCap) fraction_digits = kFractionCountCap;

@@ -55,14 +55,16 @@ UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-tran
 # Qt's Wayland plugin for the Wayland tests, a private D-Bus session with
 # dconf for GNOME's formats setting, and for the packaging tests the
 # desktop's validators, dpkg-dev, lintian and reuse, python3 to type into
-# bash on a pty for the completion, and clang-format for the sources' layout.
+# bash on a pty for the completion, clang-format for the sources' layout,
+# and the Unicode Character Database that umrechnen's table of invisible
+# characters is generated from and checked against.
 UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang libclang-rt-dev
                    xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick tesseract-ocr
                    tesseract-ocr-deu
                    dbus libglib2.0-bin dconf-service
                    dconf-gsettings-backend gsettings-desktop-schemas
                    desktop-file-utils appstream dpkg-dev lintian reuse man-db at-spi2-core
-                   python3-pyatspi weston xwayland qt6-wayland python3 clang-format)
+                   python3-pyatspi weston xwayland qt6-wayland python3 clang-format unicode-data)
 # The second processor of the tests: Debian's ARM64 cross compiler and
 # qemu's user-mode emulator to run what it builds (GoogleTest is built for
 # ARM64 from libgtest-dev's sources).

@@ -199,6 +199,114 @@ TEST(Batch, StopsAtTheFirstFailedWrite) {
   }
 }
 
+// --batch PAAR: every line is one value of the pair the words name, as the
+// one-shot form names it, under every rule of --batch.
+TEST(BatchWithPair, EachLineIsAValueOfThePair) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    const char* out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--batch", "3"}, "100\n-40\n", "212\n-40\n", ""},
+      {{"--batch", "--back", "3"}, "212\n", "100\n", ""},
+      {{"--batch", "Celsius - Kelvin"}, "0", "273.16\n", ""},
+      {{"--batch", "kelvin"}, "300\n", "26.84\n", ""},
+      {{"--batch", "celsius", "in", "kelvin"}, "100\n", "373.16\n", ""},
+      {{"-b", "--batch", "--", "7"}, "100\n", "80.6\n", ""},
+      {{"--batch", "--separator", ",", "sfr", "euro"}, "1,5\n", "0,968616815187912\n", ""},
+      // Windows files, line numbers in messages, a CODE<Tab>TEXT line is a
+      // text like any other.
+      {{"--batch", "3"},
+       "\xEF\xBB\xBF"
+       "100\r\nabc\r\n4\t100\n\n212",
+       "212\n\n\n\n413.6\n",
+       "umrechnen: Zeile 2: " + Message("abc") + "\numrechnen: Zeile 3: " + Message("4\\t100") +
+           "\numrechnen: Zeile 4: " + Message("") + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args) + " " + testing::PrintToString(c.input));
+    const Outcome run = RunUmrechnen(c.args, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+  }
+  for (const PairReference& pair : kPairs) {
+    SCOPED_TRACE(pair.caption);
+    const std::string number = std::to_string(pair.number);
+    EXPECT_EQ(RunUmrechnen({"--batch", number}, pair.forward_value).out,
+              std::string(pair.forward_result) + "\n");
+    EXPECT_EQ(RunUmrechnen({"--batch", "--back", number}, pair.back_value).out,
+              std::string(pair.back_result) + "\n");
+  }
+}
+
+TEST(BatchWithPair, StopsAtTheFirstFailedWrite) {
+  const Outcome run = RunScript(
+      "trap '' PIPE\n"
+      "yes 100 2>/dev/null | timeout 60 \"$UMRECHNEN\" --batch 3 | head -n 1\n"
+      "exit ${PIPESTATUS[1]}");
+  EXPECT_EQ(run.out, "212\n");
+  EXPECT_EQ(run.err, "umrechnen: Schreibfehler\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+// Lines longer than the program reads at once (1 MiB) stream through it:
+// the same results, a CR LF or a character cut between two reads, a
+// malformed line and the numbers of the lines after it.
+TEST(Batch, LinesLongerThanOneRead) {
+  constexpr std::size_t kRead = std::size_t{1} << 20;
+  const std::string blanks(kRead - 4, ' ');
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"CR LF across two reads", {"--batch", "3"}, blanks + "100\r\n100\n", "212\n212\n", ""},
+      {"a lone CR at the end of a read",
+       {"--batch", "3"},
+       blanks + "100\r5\n100",
+       "\n212\n",
+       "umrechnen: Zeile 1: " + Message(std::string(100, ' ') + "…") + "\n"},
+      {"the separator's two bytes in two reads",
+       {"--batch", "-s", "·", "3"},
+       std::string(kRead - 4, ' ') + "-12·5\n",
+       "9·5\n",
+       ""},
+      {"a long line with CODE",
+       {"--batch"},
+       "4\t100\n4\t" + std::string(3 * kRead, ' ') + "100 \n4\t100",
+       "212\n212\n212\n",
+       ""},
+      {"a long line that is no number",
+       {"--batch"},
+       "4\t100\n4\t" + std::string(3 * kRead, 'x') + "\n4\t100",
+       "212\n\n212\n",
+       "umrechnen: Zeile 2: " + Message(std::string(100, 'x') + "…") + "\n"},
+      {"a long line without CODE",
+       {"--batch"},
+       std::string(3 * kRead, '4') + "\t1\n4\t100\n",
+       "\n212\n",
+       "umrechnen: Zeile 1: " + std::string(kMalformed) + "\n"},
+      {"the last line long, without a line end",
+       {"--batch", "3"},
+       std::string(3 * kRead, '0') + "1",
+       "33.8\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = RunUmrechnen(c.args, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+  }
+}
+
 // Enough lines to cross many read blocks and output flushes, every formula
 // in turn, and one line longer than any block.
 TEST(Batch, LongInputAndAVeryLongLine) {

@@ -34,12 +34,80 @@ TEST(CommandLine, HelpShowsEachOptionWithItsArgument) {
       "\n  -h,--help           Zeigt diese Hilfe\n",
       "\n  --version           Zeigt die Version\n",
       "\n  -b,--back           Rechnet von der rechten Einheit in die linke\n",
-      "\n  -l,--list           Zeigt die Paare: Nummer, Beschriftung, Einheiten\n",
-      "\n  --batch             Rechnet Zeilen CODE<Tab>TEXT von stdin um\n",
+      "\n  -l,--list           Zeigt die Paare: Nummer, Beschriftung, Einheiten, CODE\n",
+      "\n  --batch             Rechnet jede Zeile von stdin um (mit CODE oder PAAR)\n",
       "\n  -s,--separator Z    Dezimalzeichen Z statt des Zeichens des Benutzers\n",
   };
   for (const char* line : lines)
     EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing in\n" << run.out;
+}
+
+// The help is the program's own layout, byte for byte, whatever CLI11's
+// version would write: no blank at a line's end, one comma between an
+// option's names.
+TEST(CommandLine, HelpIsTheseBytes) {
+  const char* expected = R"(Aufruf: umrechnen [--back] [--separator Z] [--] PAAR WERT...
+        umrechnen [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] WERT...
+        umrechnen --list
+        umrechnen --batch [--separator Z] < EINGABE
+        umrechnen --batch [--back] [--separator Z] [--] PAAR < EINGABE
+        umrechnen --batch [--separator Z] [--] EINHEIT [[in|nach] EINHEIT]
+                  < EINGABE
+
+Rechnet jeden WERT um und gibt je Ergebnis eine Zeile aus: mit PAAR von
+der linken Einheit des Paares in die rechte (mit --back umgekehrt), mit
+einer EINHEIT aus ihr in die andere Einheit ihres Paares, mit zwei
+Einheiten von der ersten in die zweite.
+
+Optionen:
+  -h,--help           Zeigt diese Hilfe
+  --version           Zeigt die Version
+  -b,--back           Rechnet von der rechten Einheit in die linke
+  -l,--list           Zeigt die Paare: Nummer, Beschriftung, Einheiten, CODE
+  --batch             Rechnet jede Zeile von stdin um (mit CODE oder PAAR)
+  -s,--separator Z    Dezimalzeichen Z statt des Zeichens des Benutzers
+
+PAAR ist die Nummer 1 bis 8 aus --list oder die Beschriftung eines Paares
+("Celsius - Fahrenheit"). EINHEIT ist die Einheit der Werte, als Zeichen
+oder Wort aus --list ("kelvin", "°F", "km", "euro", "sfr"):
+"umrechnen kelvin 300" rechnet 300 K in °C um, "umrechnen celsius kelvin
+100" 100 °C in K. Gehört eine Einheit zu mehreren Paaren ("celsius",
+"sfr"), braucht es die zweite. Leerzeichen und Bindestriche zählen nicht,
+Groß- und Kleinschreibung nur, wo sie zwei Einheiten unterscheidet: "m" ist
+Meter, "M" (auch "mi", "meile", "meilen") Meilen.
+
+WERT darf mit '-' beginnen ("-40"); nach "--" ist jedes Argument PAAR,
+EINHEIT oder WERT. Ein Argument aus '-' und einem Buchstaben ist eine Option.
+
+--batch liest Zeilen CODE<Tab>TEXT und schreibt je Zeile das Ergebnis, nach
+einem Fehler eine leere Zeile; die Meldungen gehen nach stderr und nennen
+die Zeile. CODE ist die Formel einer Richtung eines Paares, wie --list sie
+in den Spalten "CODE hin" und "CODE zurück" zeigt, nicht die Nummer des
+Paares. Mit PAAR oder EINHEIT (wie oben) ist jede Zeile ein Wert dieses
+Paares. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind erlaubt,
+eine Zeile darf beliebig lang sein.
+
+Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein
+Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e)
+und sich nicht als Leerraum oder gar nicht zeigt (kein geschütztes
+Leerzeichen, kein weiches Trennzeichen).
+Ohne --separator gilt das Dezimalzeichen der Shell: LC_ALL, sonst
+LC_NUMERIC, sonst LANG.
+
+Meldungen zitieren höchstens 100 Zeichen eines Textes und zeigen
+Steuerzeichen als \t, \n, \r oder \xHH, Bytes, die kein Zeichen sind, als
+\xHH, Formatzeichen (Unicode Cf: Richtungszeichen, unsichtbare Zeichen,
+weiches Trennzeichen), Zeilen- und Absatztrenner als \u{HHHH}.
+
+Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das
+Schreiben fehlgeschlagen oder zu wenig Speicher, 2 Aufruf fehlerhaft.
+)";
+  for (const char* flag : {"--help", "-h"}) {
+    SCOPED_TRACE(flag);
+    const Outcome run = RunUmrechnen({flag});
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.status, 0);
+  }
 }
 
 TEST(CommandLine, VersionIsTheProjectVersion) {
@@ -86,8 +154,15 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
       {{"--back", "--list"}, "--list und --back gehen nicht zusammen"},
       {{"-bl"}, "-l und -b gehen nicht zusammen"},
       {{"--batch", "-l"}, "-l und --batch gehen nicht zusammen"},
-      {{"-b", "--batch"}, "--batch und -b gehen nicht zusammen"},
-      {{"--batch", "--back"}, "--batch und --back gehen nicht zusammen"},
+      {{"-b", "--batch"}, "-b braucht zu --batch ein PAAR"},
+      {{"--batch", "--back"}, "--back braucht zu --batch ein PAAR"},
+      {{"--batch", "km", "5"}, "zu --batch gehört kein WERT: \"5\""},
+      {{"--batch", "--back", "kelvin"},
+       "--back kehrt nur die Richtung einer Nummer oder Beschriftung um; Einheiten nennen die "
+       "Richtung selbst"},
+      {{"--batch", "9"}, "kein Paar hat die Nummer \"9\"; die Paare sind:"},
+      {{"--batch", "celsius"},
+       "\"celsius\" gehört zu mehreren Paaren; die zweite Einheit oder die Nummer entscheidet:"},
       {{"--list", "--batch"}, "--list und --batch gehen nicht zusammen"},
       {{"fahrenheit", "1", "--separator"}, "zu --separator fehlt das Zeichen Z"},
       {{"--separator="}, "zu --separator fehlt das Zeichen Z"},

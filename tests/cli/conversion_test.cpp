@@ -63,6 +63,7 @@ TEST(PairNames, TheWholeCaptionInAnySpellingConvertsLeftToRight) {
   const Case cases[] = {
       {"celsius-kelvin", 4},       {"CelsiusKelvin", 4}, {" Celsius  -  Fahrenheit ", 3},
       {"Celsius – Fahrenheit", 3},  // en dash
+      {"SFr — Euro", 5},            // em dash
       {"SFR - DOLLAR", 6},
   };
   for (const Case& c : cases) {
@@ -102,12 +103,31 @@ TEST(UnitWords, OneWordNamesTheUnitOfTheValue) {
     Side side;
   };
   const Case cases[] = {
-      {"meter", 1, kLeft},       {"inches", 1, kRight},     {"Inch", 1, kRight},
-      {"kilometer", 2, kLeft},   {"km", 2, kLeft},          {"meilen", 2, kRight},
-      {"fahrenheit", 3, kRight}, {"FAHRENHEIT", 3, kRight}, {"°F", 3, kRight},
-      {"°f", 3, kRight},         {"kelvin", 4, kRight},     {"K", 4, kRight},
-      {"euro", 5, kRight},       {"dollar", 6, kRight},     {"$", 6, kRight},
-      {"dm", 7, kRight},         {"lire", 8, kRight},
+      {"meter", 1, kLeft},
+      {"inches", 1, kRight},
+      {"Inch", 1, kRight},
+      {"kilometer", 2, kLeft},
+      {"km", 2, kLeft},
+      {"meilen", 2, kRight},
+      {"fahrenheit", 3, kRight},
+      {"FAHRENHEIT", 3, kRight},
+      {"°F", 3, kRight},
+      {"°f", 3, kRight},
+      {"kelvin", 4, kRight},
+      {"K", 4, kRight},
+      {"euro", 5, kRight},
+      {"dollar", 6, kRight},
+      {"$", 6, kRight},
+      {"dm", 7, kRight},
+      {"lire", 8, kRight},
+      // "m" is a metre; miles are "M", "mi", "meile" and "meilen": where two
+      // words differ only in case, the one typed exactly wins.
+      {"m", 1, kLeft},
+      {"M", 2, kRight},
+      {"mi", 2, kRight},
+      {"Mi", 2, kRight},
+      {"meile", 2, kRight},
+      {"Meilen", 2, kRight},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -141,6 +161,11 @@ TEST(UnitWords, TwoWordsNameBothEnds) {
       {{"m", "inch", "2.54"}, "100"},
       {{"inch", "meter", "100"}, "2.54"},
       {{"km", "meilen", "8"}, "5"},
+      {{"km", "M", "8"}, "5"},
+      {{"km", "in", "mi", "8"}, "5"},
+      {{"km", "nach", "Meile", "8"}, "5"},
+      {{"M", "km", "5"}, "8"},
+      {{"m", "in", "inch", "2.54"}, "100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -161,6 +186,24 @@ TEST(UnitWords, UnitsOfNoPairAreAUsageError) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("umrechnen: ", 0), 0u) << run.err;
   }
+  // Metres and kilometres share no pair, whatever the case of "M" says.
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"km", "m", "5"}, "umrechnen: kein Paar rechnet von \"km\" in \"m\" um; die Paare sind:"},
+      {{"km", "in", "m", "5"},
+       "umrechnen: kein Paar rechnet von \"km\" in \"m\" um; die Paare sind:"},
+      {{"m", "km", "1"}, "umrechnen: kein Paar rechnet von \"m\" in \"km\" um; die Paare sind:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Outcome run = RunUmrechnen(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+  }
 }
 
 // Several values convert in order, one result line each; a failure is told
@@ -177,7 +220,10 @@ TEST(Conversion, SeveralValuesInOrder) {
       {{"2", "1", "5", "-8"}, "0.625\n3.125\n-5\n", "", 0},
       {{"--back", "2", "5", "1"}, "8\n1.6\n", "", 0},
       {{"celsius", "in", "kelvin", "0", "100"}, "273.16\n373.16\n", "", 0},
-      {{"km", "1", "x", "5"}, "0.625\n3.125\n", "Wert \"x\" kann nicht umgewandelt werden!\n", 1},
+      {{"km", "1", "x", "5"},
+       "0.625\n3.125\n",
+       "umrechnen: Wert \"x\" kann nicht umgewandelt werden!\n",
+       1},
       {{"km", "--", "-1", "-5"}, "-0.625\n-3.125\n", "", 0},
   };
   for (const Case& c : cases) {
@@ -186,6 +232,33 @@ TEST(Conversion, SeveralValuesInOrder) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, c.status);
+  }
+}
+
+// The first failed write ends the run, as in --batch: nothing is converted
+// after it, so the failing last value is never told, and the write error is
+// told once. With SIGPIPE ignored a reader that is gone shows only as a
+// failed write. `timeout` is only a guard: its status 124 fails the case.
+TEST(Conversion, StopsAtTheFirstFailedWrite) {
+  struct Case {
+    const char* what;
+    const char* script;  // ends with umrechnen's exit status
+    const char* out;
+  };
+  const Case cases[] = {
+      {"the reader gone, SIGPIPE ignored",
+       "trap '' PIPE\n"
+       "timeout 60 \"$UMRECHNEN\" 3 $(seq 100000) abc | head -n 1\n"
+       "exit ${PIPESTATUS[0]}",
+       "33.8\n"},
+      {"a full disk", "timeout 60 \"$UMRECHNEN\" 3 1 2 abc >/dev/full", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = RunScript(c.script);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "umrechnen: Schreibfehler\n");
+    EXPECT_EQ(run.status, 1);
   }
 }
 
@@ -215,9 +288,9 @@ TEST(PairNames, AmbiguousOrUnknownNameIsUsageErrorListingTheCandidates) {
     std::vector<int> candidates;
   };
   const Case cases[] = {
-      {"celsius", {3, 4}},  {"°C", {3, 4}}, {"sfr", {5, 6, 7, 8}}, {"m", {1, 2}}, {"yard", all},
-      {"0", all},           {"9", all},     {"01", all},           {"", all},     {"-", all},
-      {"fahrenheit✓", all},
+      {"celsius", {3, 4}}, {"°C", {3, 4}},       {"sfr", {5, 6, 7, 8}}, {"yard", all},
+      {"0", all},          {"9", all},           {"01", all},           {"", all},
+      {"-", all},          {"fahrenheit✓", all},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -246,7 +319,8 @@ TEST(ConversionFailure, EngineMessageQuotesTheValueByteForByte) {
   for (const char* value : values) {
     SCOPED_TRACE(value);
     const Outcome run = RunUmrechnen({"fahrenheit", value});
-    EXPECT_EQ(run.err, std::string("Wert \"") + value + "\" kann nicht umgewandelt werden!\n");
+    EXPECT_EQ(run.err,
+              std::string("umrechnen: Wert \"") + value + "\" kann nicht umgewandelt werden!\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.status, 1);
   }

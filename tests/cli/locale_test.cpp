@@ -52,7 +52,7 @@ TEST(Separator, OptionSetsTheSeparatorForReadingAndWriting) {
 
 TEST(Separator, TheFullStopIsNoSeparatorOnceAnotherIsSet) {
   const Outcome run = RunUmrechnen({"--separator", ",", "5", "1.5"});
-  EXPECT_EQ(run.err, "Wert \"1.5\" kann nicht umgewandelt werden!\n");
+  EXPECT_EQ(run.err, "umrechnen: Wert \"1.5\" kann nicht umgewandelt werden!\n");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.status, 1);
 }
@@ -87,6 +87,32 @@ TEST(Separator, RefusesCharactersThatArePartOfNumbers) {
                               0),
                 0u)
           << run.err;
+    }
+  }
+}
+
+// A character that shows as a blank or as nothing would make a result read
+// as two numbers, or as one without its separator ("33 8" for 33.8): the
+// blanks of Unicode category Zs and the invisible characters of Cf, Zl and
+// Zp that Windows-1252 holds (no-break space, soft hyphen). The message
+// shows the invisible one escaped.
+TEST(Separator, RefusesCharactersThatShowAsABlankOrAsNothing) {
+  struct Case {
+    std::string separator;
+    std::string quoted;
+  };
+  const Case cases[] = {{"\u00A0", "\u00A0"}, {"\u00AD", "\\u{00ad}"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-s", c.separator, "3", "1"},
+          std::vector<std::string>{"--batch", "-s", c.separator}}) {
+      const Outcome run = RunUmrechnen(args, "4\t1\n");
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+                "umrechnen: -s: \"" + c.quoted +
+                    "\" zeigt sich als Leerraum oder gar nicht und kann kein Dezimalzeichen sein");
     }
   }
 }
@@ -171,6 +197,56 @@ TEST(Separator, ComesFromTheUsersNumberLocaleWithoutTheOption) {
   }
 }
 
+// A Latin-9 text whose UTF-8 form is more than twice as long (each "€" is
+// one byte there and three in UTF-8) crosses to the engine and into the
+// message whole, in one piece and in a batch line. `timeout` is only a guard
+// against a converter that never ends: its status 124 fails the case.
+TEST(TerminalEncoding, TextThatGrowsMoreThanTwiceInUtf8) {
+  const char* locale = "en_US.ISO-8859-15";
+  if (const std::string why = TerminalUnavailable(locale, "ISO-8859-15"); !why.empty())
+    GTEST_SKIP() << why;
+  const std::string euros(40, '\xA4');
+  const std::string message = "Wert \"" + euros + "\" kann nicht umgewandelt werden!\n";
+  const std::string value = "v=$(printf '\\244%.0s' {1..40})\n";
+  struct Case {
+    const char* what;
+    std::string script;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"a value", value + "timeout 20 \"$UMRECHNEN\" 3 \"$v\"", "umrechnen: " + message},
+      {"a batch line",
+       value + "printf '4\\t%s\\n' \"$v\" | timeout 20 \"$UMRECHNEN\" --batch\n" +
+           "exit ${PIPESTATUS[1]}",
+       "umrechnen: Zeile 1: " + message},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = RunScript(c.script, {std::string("LC_ALL=") + locale});
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
+// Every character of Windows-1252's bytes 0x80 to 0x9F, as the separator,
+// reads in a value and comes back in the result: the table holds each
+// character at its byte, both ways. (The five bytes the set leaves
+// unassigned are refused, RefusesControlsAndUnassignedBytesShowingThemEscaped.)
+TEST(TerminalEncoding, EveryWindows1252CharacterOf80To9FBothWays) {
+  const char* const characters[] = {
+      "€", "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", "Ž", "‘",
+      "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›", "œ", "ž", "Ÿ",
+  };
+  for (const char* c : characters) {
+    SCOPED_TRACE(c);
+    const std::string separator = c;
+    const Outcome run = RunUmrechnen({"-s", separator, "5", "1" + separator + "5"});
+    EXPECT_EQ(run.out, "0" + separator + "968616815187912\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
 // Terminals whose character set is not UTF-8: texts come in and go out in
 // that set, and a character Windows-1252 lacks still comes back unchanged.
 TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
@@ -197,7 +273,7 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
         std::string("Wert \"") + c.value + "\" kann nicht umgewandelt werden!\n";
 
     const Outcome single = RunUmrechnen({"3", c.value}, "", environment);
-    EXPECT_EQ(single.err, message);
+    EXPECT_EQ(single.err, "umrechnen: " + message);
     EXPECT_EQ(single.status, 1);
 
     const Outcome batch =
