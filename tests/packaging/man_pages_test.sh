@@ -25,7 +25,9 @@ for locale in C de_DE.UTF-8; do
         C) ellipsis='>>...<<' ;;
         *) ellipsis='»…«' ;;
       esac
-      check "umrechnen(1) in $locale shows the ellipsis as $ellipsis" grep -qF "dann $ellipsis" "$out"
+      # Justified lines may widen a blank (groff 1.23 does here).
+      check "umrechnen(1) in $locale shows the ellipsis as $ellipsis" \
+        grep -qF "dann $ellipsis" <(tr -s ' ' <"$out")
     fi
     rm -f "$out"
   done
