@@ -3,6 +3,7 @@
 #include "edit.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -130,15 +131,36 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-// Qt's menu, with its Paste entry taking the same way as Ctrl+V.
+namespace {
+
+// Qt's own paste entry: named "edit-paste" by newer Qt, and known on every
+// Qt by its text, Qt's "&Paste" in the language in use, before the tab that
+// leads its shortcut.
+QAction* QtPasteEntry(const QMenu& menu) {
+  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == QLatin1String("edit-paste") ||
+        action->text().section(u'\t', 0, 0) == paste) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Qt's menu, its paste entry replaced by one of the field's own that takes
+// the same way as Ctrl+V. Replaced, not rewired: Qt connects its entry to
+// the field by name on one version and by function pointer on another.
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  for (QAction* action : menu->actions()) {
-    // The entry is known by what it is connected to (Qt 6.4 names it not),
-    // and Qt 6.4 connects it by name.
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-    }
+  if (QAction* qt_paste = QtPasteEntry(*menu)) {
+    auto* paste = new QAction(qt_paste->icon(), qt_paste->text(), menu);
+    paste->setObjectName(qt_paste->objectName());
+    paste->setEnabled(qt_paste->isEnabled());
+    connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    menu->insertAction(qt_paste, paste);
+    delete qt_paste;
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
