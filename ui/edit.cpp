@@ -4,13 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include "decimal_separator.h"
@@ -271,8 +271,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   switch (event->reason()) {
     case Qt::MouseFocusReason:
-    case Qt::PopupFocusReason:
-      break;
+    case Qt::PopupFocusReason: break;
     case Qt::ActiveWindowFocusReason:
       if (kept_length_ == 0) {
         setCursorPosition(kept_start_);
@@ -280,8 +279,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
         setSelection(kept_start_, kept_length_);
       }
       break;
-    default:
-      SelectAllFromTheStart();
+    default: SelectAllFromTheStart();
   }
 }
 

@@ -16,10 +16,10 @@ namespace umr::ui {
 namespace {
 
 qint64 SquaredDistance(QPoint point, const QRect& rect) {
-  const qint64 dx = point.x() < rect.left() ? rect.left() - point.x()
+  const qint64 dx = point.x() < rect.left()    ? rect.left() - point.x()
                     : point.x() > rect.right() ? point.x() - rect.right()
                                                : 0;
-  const qint64 dy = point.y() < rect.top() ? rect.top() - point.y()
+  const qint64 dy = point.y() < rect.top()      ? rect.top() - point.y()
                     : point.y() > rect.bottom() ? point.y() - rect.bottom()
                                                 : 0;
   return dx * dx + dy * dy;
@@ -62,8 +62,7 @@ void PlaceOnItsMonitor(QWidget& window, QPoint designed) {
   if (FramePlace(designed, allowance, monitors) == designed) return;
   const std::optional<QMargins> extents = RequestFrameExtents(window);
   const QMargins frame = extents.value_or(QMargins());
-  const QPoint place =
-      FramePlace(designed, client.grownBy(frame), monitors);
+  const QPoint place = FramePlace(designed, client.grownBy(frame), monitors);
   if (place != designed) window.move(place);
 }
 

@@ -121,7 +121,8 @@ void QtBehaviourReliedOnTest::MessageBoxFont_isTheApplicationFontWithoutOneOfIts
 
 // ScaleToolkitFontsByUserFactor reads the class font of "QMessageBox"
 // before it sets the application font, which empties the class fonts.
-void QtBehaviourReliedOnTest::ScaleToolkitFontsByUserFactor_theApplicationFontEmptiesTheClassFonts() {
+void QtBehaviourReliedOnTest::
+    ScaleToolkitFontsByUserFactor_theApplicationFontEmptiesTheClassFonts() {
   const QFont before = QApplication::font();
   QFont box("DejaVu Sans");
   box.setPixelSize(21);
@@ -141,8 +142,10 @@ void QtBehaviourReliedOnTest::TakeOverQtScaling_QtScalesByItsVariablesWithItsSca
   QTest::addColumn<QString>("variable");
   QTest::addColumn<QString>("ratio");
   QTest::newRow("none") << QString() << "1";
-  QTest::newRow("QT_SCALE_FACTOR=2") << "QT_SCALE_FACTOR=2" << "2";
-  QTest::newRow("QT_SCREEN_SCALE_FACTORS=2") << "QT_SCREEN_SCALE_FACTORS=2" << "2";
+  QTest::newRow("QT_SCALE_FACTOR=2") << "QT_SCALE_FACTOR=2"
+                                     << "2";
+  QTest::newRow("QT_SCREEN_SCALE_FACTORS=2") << "QT_SCREEN_SCALE_FACTORS=2"
+                                             << "2";
 }
 
 void QtBehaviourReliedOnTest::TakeOverQtScaling_QtScalesByItsVariablesWithItsScalingOff() {
@@ -153,7 +156,8 @@ void QtBehaviourReliedOnTest::TakeOverQtScaling_QtScalesByItsVariablesWithItsSca
     environment.remove(name);
   environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
   environment.insert("QT_QPA_PLATFORM", "offscreen");
-  if (!variable.isEmpty()) environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+  if (!variable.isEmpty())
+    environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
   QProcess child;
   child.setProcessEnvironment(environment);
   child.start(QCoreApplication::applicationFilePath(), {kRatioChild});

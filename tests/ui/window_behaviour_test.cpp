@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QMenu>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>

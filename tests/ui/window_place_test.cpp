@@ -3,10 +3,10 @@
 // Where the main window's frame goes for a frame size and the monitors
 // with their work areas: at (192, 107) where it fits there, else moved
 // just enough, else at the work area's top-left corner.
+#include "window_place.h"
+
 #include <QtTest>
 #include <vector>
-
-#include "window_place.h"
 
 using umr::ui::FramePlace;
 using umr::ui::MonitorArea;
