@@ -104,7 +104,7 @@ void QtBehaviourReliedOnTest::TBitBtn_event_QtClicksOnAnAccessKeyOnlyLater() {
   QTest::keyClick(window.windowHandle(), Qt::Key_I, Qt::AltModifier);
   QCOMPARE(clicks.count(), 0);
   QVERIFY(button->isDown());
-  QTRY_COMPARE(clicks.count(), 1);
+  QVERIFY(QTest::qWaitFor([&] { return clicks.count() == 1; }));
 }
 
 // MessageBoxFont asks QApplication for the class font of "QMessageBox"
