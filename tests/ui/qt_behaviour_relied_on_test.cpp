@@ -5,14 +5,17 @@
 // fails when a Qt version behaves otherwise, so that the code is looked at
 // again before a user meets the difference.
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QValidator>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -34,6 +37,7 @@ class QtBehaviourReliedOnTest : public QObject {
 
  private slots:
   void TEdit_SeparateUndoStep_aCaretMoveEndsAnUndoStep();
+  void TEdit_contextMenuEvent_QtsPasteEntryIsKnownByNameOrText();
   void TypingLimit_validate_anInvalidChangeIsUndoneWhole();
   void TBitBtn_event_QtClicksOnAnAccessKeyOnlyLater();
   void MessageBoxFont_isTheApplicationFontWithoutOneOfItsOwn();
@@ -63,6 +67,27 @@ void QtBehaviourReliedOnTest::TEdit_SeparateUndoStep_aCaretMoveEndsAnUndoStep() 
   QCOMPARE(field.text(), QString("1234"));
   field.undo();
   QCOMPARE(field.text(), QString("12"));
+}
+
+// TEdit::contextMenuEvent replaces Qt's paste entry, which it finds by the
+// name "edit-paste" or by Qt's text "&Paste" (translated) before the tab of
+// its shortcut: exactly one entry of the standard menu is so known, and
+// triggering it pastes.
+void QtBehaviourReliedOnTest::TEdit_contextMenuEvent_QtsPasteEntryIsKnownByNameOrText() {
+  QLineEdit field;
+  QGuiApplication::clipboard()->setText("42");
+  std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+  QList<QAction*> found;
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == QLatin1String("edit-paste") ||
+        action->text().section(u'\t', 0, 0) == paste) {
+      found.append(action);
+    }
+  }
+  QCOMPARE(found.size(), 1);
+  found.front()->trigger();
+  QCOMPARE(field.text(), QString("42"));
 }
 
 // TypingLimit::validate refuses a change by answering Invalid, and relies on

@@ -350,8 +350,12 @@ while IFS='|' read -r dragged field before wanted; do
   type_into source ""
   [ -z "$before" ] || convert_from source "$before"
   drag_onto "$dragged" "$field"
+  # Read as copied, line breaks and all (read_field would drop a last one).
+  # shellcheck disable=SC2046
+  click $(field_at "$field")
+  copy_with ctrl+a ctrl+c
   expect "'$(printf '%q' "$dragged")' dropped on the $field field: text|drag source" \
-    "$(read_field "$field")|$dropped" "$(echo $wanted)"
+    "$copied|$dropped" "$(echo $wanted)"
 done <<<"$drops"
 
 # --- 6. Tabbed into, a long result is selected whole and shows its start;
