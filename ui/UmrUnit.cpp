@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "box_quote.h"
 #include "conversion.h"
 #include "form_layout.h"
 #include "front_end_bridge.h"
@@ -215,7 +216,7 @@ void TUmrForm::Convert(TEdit* source, bool back, TEdit* target) {
   // The error box is modal: the target is written (with the empty text)
   // only after the user has closed it.
   const std::string text = RechneOrReport(
-      Utf8FrontEnd(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+      BoxQuoteFrontEnd(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
       back ? pair->back : pair->forward,
       [](std::string_view message) { ShowMessageBox(MessageBoxKind::Error, Text(message)); });
   target->ShowWhole(Text(text));

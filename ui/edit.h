@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TEdit: a single-line text field. Its typing limit bounds only what the user
-// types or pastes, in characters as the user sees them (TypingLimit); a
-// text the program writes is shown whole, however long, from its first
-// character. QLineEdit's own limit is left at its maximum: it counts UTF-16
-// code units, cuts the program's texts, and setting it sets the text again
-// (caret to the end, undo history gone).
-// Pasted text is taken up to its first line break and cut to what fits,
-// whole characters only. The keypad's decimal key types the decimal
-// separator in use.
+// TEdit: a single-line text field. A text the program writes is shown
+// whole, however long, from its first character. Every way text enters it
+// (typing, the input method, each kind of paste, drag and drop) takes the
+// text up to its first line break, whole characters, within the field's
+// own limit (TypingLimit), or nothing: nothing is ever cut, and a refused
+// change leaves text, selection and undo history as they were. QLineEdit's
+// own limit is left at its maximum: it counts UTF-16 code units, cuts the
+// program's texts, and setting it sets the text again (caret to the end,
+// undo history gone). The keypad's decimal key types the decimal separator
+// in use.
 // Its height follows its font: line height plus eight thin borders.
-// Its selection shows only while it has the focus: while its window is
-// inactive (behind a box or another program) the selection is kept but not
-// drawn.
+// Reached by the keyboard it selects its whole text and shows the text's
+// start; it shows the start again when it loses the focus. Its selection
+// shows only while it has the focus: while its window is inactive (behind a
+// box or another program) the selection is kept but not drawn.
 #pragma once
 
 #include <QClipboard>
@@ -31,7 +33,8 @@ class TEdit : public QLineEdit {
   void SetTypingLimit(int length);
 
   // Replaces the whole text, whatever its length, and shows it from its
-  // start: the caret at 0, nothing selected.
+  // start: the caret at 0, nothing selected. The text's length becomes the
+  // field's limit where it is longer than the typing limit.
   void ShowWhole(const QString& text);
 
   // The font's line height plus 8 times the thin-border height (one pixel):
@@ -40,12 +43,16 @@ class TEdit : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 #if QT_CONFIG(draganddrop)
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 #endif
 
@@ -53,17 +60,31 @@ class TEdit : public QLineEdit {
   // Qt draws the selection of an inactive window in the inactive colours:
   // those are made the field's own background and text colours.
   void HideSelectionWhileInactive();
-  // The text without its selection: what a typed or pasted text keeps.
-  QString Kept() const;
-  // Runs a change the user makes by adding text under the typing limit.
+  // The text with `inserted` put in place of the selection, or at `at`.
+  QString WithInserted(const QString& inserted, int at) const;
+  // Runs a change the user makes by adding text under the field's limit.
   template <typename Change>
   void AddedByUser(Change&& change);
-  // Pastes the first line of the clipboard (or the X selection), as much of
-  // it as fits, as one undo step.
-  void Paste(QClipboard::Mode mode);
+  // Pastes the first line of the clipboard (or the X selection) as one
+  // undo step, over the selection or at `at`, or nothing where it does not
+  // fit.
+  void Paste(QClipboard::Mode mode, int at = -1);
+  bool PastesSelectionOnMiddleClick(const QMouseEvent* event) const;
+#if QT_CONFIG(draganddrop)
+  // Whether dropped text fits where the event is (a move within the field
+  // always does).
+  bool TakesDrop(const QDropEvent* event);
+#endif
   // Ends the current undo step, as Qt's own paste does before and after.
   void SeparateUndoStep();
+  // Selects the whole text with the caret at its start, which shows the
+  // start.
+  void SelectAllFromTheStart();
   TypingLimit* limit_;
+  // The selection kept while the window is inactive, restored when the
+  // focus comes back: start and length (negative: the caret at its start).
+  int kept_start_ = 0;
+  int kept_length_ = 0;
 };
 
 }  // namespace umr::ui

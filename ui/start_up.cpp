@@ -14,6 +14,7 @@
 #include "qt_texts.h"
 #include "screen_density.h"
 #include "ui_fonts.h"
+#include "window_place.h"
 
 namespace umr::ui {
 
@@ -48,6 +49,7 @@ int RunUmrechnungsprogramm(int argc, char** argv) {
   InstallAccessibility();
 
   TUmrForm form;  // UmrForm, the main window
+  PlaceOnItsMonitor(form, form.pos());
   form.show();
   return QApplication::exec();
 }

@@ -10,15 +10,24 @@ namespace umr::ui {
 
 TypingLimit::TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
 
-int TypingLimit::CeilingFor(QStringView kept) const {
-  return std::max(limit_, UserCharacterCount(kept));
+void TypingLimit::Written(QStringView text) {
+  written_ = UserCharacterCount(text);
+}
+
+int TypingLimit::Ceiling() const {
+  return std::max(limit_, written_);
+}
+
+bool TypingLimit::Fits(QStringView text) const {
+  return UserCharacterCount(text) <= Ceiling();
 }
 
 // QLineEdit undoes a change that is Invalid to the state before it, so the
-// refusal keeps the caret and the undo history.
+// refusal keeps the caret, the selection and the undo history (pinned by
+// ui.qt_behaviour_relied_on).
 QValidator::State TypingLimit::validate(QString& input, int&) const {
-  if (ceiling_ == kUnchecked) return Acceptable;
-  return UserCharacterCount(input) <= ceiling_ ? Acceptable : Invalid;
+  if (!checking_) return Acceptable;
+  return Fits(input) ? Acceptable : Invalid;
 }
 
 }  // namespace umr::ui

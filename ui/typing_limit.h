@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TypingLimit: what the user types, pastes, drops or composes into a field
-// may not leave its text longer than the limit, counted in characters as
-// the user sees them; where the text that the change keeps (the text
-// without its selection) is longer already (written by the program), it
-// may not grow past that. A change that would is refused whole: the field
-// keeps its text, caret and undo history. The field opens the check around
-// the user's insertions only; the program's writing, undo and redo pass.
+// TypingLimit: a field's own limit is its typing limit or the length of the
+// text the program last wrote into it, whichever is more, counted in
+// characters as the user sees them. What the user types, pastes, drops or
+// composes may not leave the text longer than that; a change that would is
+// refused whole: the field keeps its text, caret, selection and undo
+// history. The field opens the check around the user's insertions only;
+// the program's writing, undo and redo pass.
 #pragma once
 
 #include <QStringView>
@@ -21,20 +21,23 @@ class TypingLimit : public QValidator {
   TypingLimit(int limit, QObject* parent);
 
   void SetLimit(int limit) { limit_ = limit; }
+  // The program has written text into the field.
+  void Written(QStringView text);
 
-  // How many user characters a change that keeps the text kept may leave.
-  int CeilingFor(QStringView kept) const;
+  // The most user characters the field's text may hold after a user's change.
+  int Ceiling() const;
+  bool Fits(QStringView text) const;
 
-  // Checks every change from now until Close against CeilingFor(kept).
-  void Open(QStringView kept) { ceiling_ = CeilingFor(kept); }
-  void Close() { ceiling_ = kUnchecked; }
+  // Checks every change from now until Close.
+  void Open() { checking_ = true; }
+  void Close() { checking_ = false; }
 
   State validate(QString& input, int& position) const override;
 
  private:
-  static constexpr int kUnchecked = -1;
   int limit_;
-  int ceiling_ = kUnchecked;
+  int written_ = 0;
+  bool checking_ = false;
 };
 
 }  // namespace umr::ui

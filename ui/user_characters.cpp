@@ -14,18 +14,6 @@ int UserCharacterCount(QStringView text) {
   return count;
 }
 
-QString FirstUserCharacters(const QString& text, int count) {
-  if (count <= 0) return {};
-  QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
-  qsizetype end = 0;
-  for (int i = 0; i < count; ++i) {
-    const qsizetype next = boundaries.toNextBoundary();
-    if (next < 0) return text;
-    end = next;
-  }
-  return text.left(end);
-}
-
 QString FirstLine(const QString& text) {
   const auto is_break = [](QChar c) {
     const char16_t u = c.unicode();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Characters as the user sees them: a letter with its combining accents, an
 // emoji (two UTF-16 code units, or several joined) each count as one and are
-// never cut in half. What a single-line field takes from a pasted text.
+// never cut in half.
 #pragma once
 
 #include <QString>
@@ -12,9 +12,6 @@ namespace umr::ui {
 
 // The number of user-perceived characters (grapheme clusters) in text.
 int UserCharacterCount(QStringView text);
-
-// The first count user-perceived characters of text, whole.
-QString FirstUserCharacters(const QString& text, int count);
 
 // text up to its first line break (LF, CR, VT, FF, NEL, U+2028, U+2029).
 QString FirstLine(const QString& text);

@@ -3,6 +3,9 @@
 // Window states the toolkit does not set by itself on X11.
 #pragma once
 
+#include <QMargins>
+#include <optional>
+
 class QWidget;
 
 namespace umr::ui {
@@ -11,5 +14,10 @@ namespace umr::ui {
 // pager leave out (_NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER). Does
 // nothing on other platforms.
 void SkipTaskbar(QWidget& window);
+
+// The frame the window manager will give a top-level window like this one,
+// not yet made, as it answers when asked; nothing where there is no answer
+// or no X11.
+std::optional<QMargins> RequestFrameExtents(const QWidget& window);
 
 }  // namespace umr::ui

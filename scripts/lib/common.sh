@@ -50,16 +50,20 @@ UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-tran
 # What the tests need on top: GoogleTest, the locales they switch between,
 # clang with libFuzzer for the fuzz run, a private X server with a window
 # manager and its tools for the window tests (keys, keyboard layouts, the
-# clipboard), screenshots and OCR with
+# clipboard, xrandr's monitors), mutter as a second window manager,
+# screenshots and OCR with
 # German to read what the screen shows, a headless weston with XWayland and
 # Qt's Wayland plugin for the Wayland tests, a private D-Bus session with
 # dconf for GNOME's formats setting, and for the packaging tests the
 # desktop's validators, dpkg-dev, lintian and reuse, python3 to type into
 # bash on a pty for the completion, clang-format for the sources' layout,
 # and the Unicode Character Database that umrechnen's table of invisible
-# characters is generated from and checked against.
+# characters is generated from and checked against. mutter is the second
+# window manager of the window's tests, xrandr (x11-xserver-utils) splits
+# their screens into monitors.
 UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang libclang-rt-dev
-                   xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick tesseract-ocr
+                   xvfb openbox mutter xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip
+                   imagemagick tesseract-ocr
                    tesseract-ocr-deu
                    dbus libglib2.0-bin dconf-service
                    dconf-gsettings-backend gsettings-desktop-schemas

@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <random>
 
 #include "UmrUnit.h"
@@ -95,6 +96,7 @@ void RobustnessTest::randomInputKeepsTheWindowConsistent() {
   const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier,      Qt::NoModifier,
                                              Qt::NoModifier,      Qt::ShiftModifier,
                                              Qt::ControlModifier, Qt::AltModifier};
+  QString source_written, result_written;  // the program's last texts in the fields
   std::mt19937 rng(10'000);
   int closed = 0;
 
@@ -139,7 +141,11 @@ void RobustnessTest::randomInputKeepsTheWindowConsistent() {
     if (!back_ran && form.ESource->text() != source_before) {
       QVERIFY2(focus_before == form.ESource, qPrintable(QString("event %1").arg(i)));
     }
-    QVERIFY(form.ESource->text().size() <= 15 || back_ran || source_before.size() > 15);
+    // A field's limit: 15 characters or the program's last text in it.
+    if (forward_ran) result_written = forward_expected;
+    if (back_ran) source_written = back_expected;
+    QVERIFY(form.ESource->text().size() <= std::max<qsizetype>(15, source_written.size()));
+    QVERIFY(form.EResult->text().size() <= std::max<qsizetype>(15, result_written.size()));
   }
   qInfo("%d events, %d boxes closed, window closed %d times", kEvents, boxes, closed);
   QVERIFY(boxes > 0);

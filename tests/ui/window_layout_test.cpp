@@ -268,10 +268,11 @@ void WindowLayoutTest::typingStopsAtFifteenButProgramTextIsWhole() {
   form.EResult->end(false);
   QTest::keyClicks(form.EResult, "9");
   QCOMPARE(form.EResult->text(), long_text);  // no room to type into
+  // Within the program's 20 characters the user edits freely.
   QTest::keyClick(form.EResult, Qt::Key_Backspace);
   QTest::keyClick(form.EResult, Qt::Key_Backspace);
-  QTest::keyClicks(form.EResult, "99");
-  QCOMPARE(form.EResult->text().size(), 18);
+  QTest::keyClicks(form.EResult, "999");
+  QCOMPARE(form.EResult->text(), QString("1.29032258064516E399"));
 }
 
 // Keeping the typing limit in step with the text must not cost the field

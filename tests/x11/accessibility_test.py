@@ -149,7 +149,8 @@ def check_radio_items(group):
 # The lines each box's text label reads, by the box's title, a pattern each.
 def box_lines(homepage):
     return {
-        "Fehler": [re.escape('Wert "abc" kann nicht umgewandelt werden!')],
+        # The quote is isolated from the message (U+2068 ... U+2069).
+        "Fehler": [re.escape('Wert "\u2068abc\u2069" kann nicht umgewandelt werden!')],
         "Information": [re.escape("Umrechnungsprogramm, vom Team des Umrechnungsprogramms"),
                         r"Copyright \u00a9 \d{4} Das Umrechnungsprogramm-Team",
                         re.escape(homepage) if homepage else r"https?://\S+"],

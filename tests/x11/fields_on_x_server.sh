@@ -7,35 +7,44 @@
 # field showing the start of that text typed by hand), editing, undo and the
 # 15-character limit in such a field, pasting (over a long text, with a line
 # break, with characters of more than one code unit), AltGr letters on the
-# radio group, and the keypad's decimal key. Keys and clicks go in through
-# xdotool; a field's text and caret come back through the clipboard: the
-# text by Ctrl+A, Ctrl+C, the caret by Shift+Home, Ctrl+C (the text before
-# the caret).
-# Usage: fields_on_x_server.sh PROGRAM [WINDOW-MANAGER-COMMAND]
+# radio group, and the keypad's decimal key; edits within a long result, a
+# paste or drop that does not fit (refused whole), a drop from another
+# program (a drag source of the test's own), the error box's quote (read off
+# the screen by OCR) and a field reached by Tab or left (its pixels). Keys
+# and clicks go in through xdotool; a field's text and caret come back
+# through the clipboard (the text by Ctrl+A, Ctrl+C, the caret by
+# Shift+Home, Ctrl+C: the text before the caret) or, with the selection,
+# over AT-SPI as a screen reader reads them.
+# Usage: fields_on_x_server.sh PROGRAM DRAG-SOURCE [WINDOW-MANAGER-COMMAND]
 #   A window manager command (e.g. "mutter --x11 --replace") runs the same
-#   checks under that window manager instead of openbox, by hand.
+#   checks under that window manager instead of openbox.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 source "$tests/lib/x_session.sh"
-require_tools xclip setxkbmap import compare dbus-run-session
+require_tools xclip setxkbmap import compare convert tesseract dbus-run-session
 require_locales de_DE en_US
+source "$tests/lib/accessibility_bus.sh"
+require_accessibility_tools
+drag_source="$2"
 # The desktop's formats setting must be the private session's (unset), so
 # that LANG alone decides the decimal separator.
 run_in_private_session "$@"
 unset LC_ALL LC_NUMERIC QT_QPA_PLATFORM
 
 open_x_session
+open_accessibility_bus
 window_manager() {  # the name the running window manager gives itself
   local id
   id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $5}')"
   [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'
 }
 other_window_manager() { local name; name="$(window_manager)"; [ -n "$name" ] && [ "$name" != Openbox ]; }
-if [ -n "${2:-}" ]; then
+if [ -n "${3:-}" ]; then
+  require_tools "${3%% *}"
   kill "$UMR_WM_PID" 2>/dev/null || true
   # shellcheck disable=SC2086
-  $2 >/dev/null 2>&1 &
+  $3 >/dev/null 2>&1 &
   UMR_WM_PID=$!
-  wait_until 100 other_window_manager || { echo "FAIL the window manager '$2' did not start"; exit 1; }
+  wait_until 100 other_window_manager || { echo "FAIL the window manager '$3' did not start"; exit 1; }
   echo "note: under the window manager $(window_manager)"
 fi
 setxkbmap -layout de
@@ -147,7 +156,7 @@ while IFS='|' read -r pair from input start; do
   # shellcheck disable=SC2046
   click $(field_at "$from")
   pixels_of "$to" "$work/typed.png"
-  differing="$(compare -metric AE "$work/written.png" "$work/typed.png" null: 2>&1 || true)"
+  differing="$(pixels_differing "$work/written.png" "$work/typed.png")"
   expect "$input converted: the $to field shows its start (pixels unlike the typed start)" \
     "$differing" 0
   # UMR_KEEP_PIXELS=FOLDER keeps the two pictures of each case there.
@@ -162,7 +171,13 @@ done <<<"$written_results"
 # holds the program's text), the clipboard set, the field clicked and the
 # keys pressed (click2: a middle click where the mouse is, with the primary
 # selection set); then the field's text and the text before its caret ("*":
-# not read). Clipboard, text and caret are printf formats.
+# not read; empty too while the whole text stays selected, as after a
+# refused paste over it). Clipboard, text and caret are printf formats. A
+# field's limit is 15 characters or the length of the program's text in it.
+# A new start: no field holds a text of the program's yet, so both limits
+# are 15.
+kill_program
+start_program_or_fail LANG=de_DE.UTF-8
 set -f  # "*" in the table is a word, not a pattern
 nines="$(printf '9%.0s' $(seq 1 300))"
 acute_9="$(printf 'e\\xcc\\x81%.0s' $(seq 1 9))"
@@ -176,27 +191,37 @@ edits=$(cat <<EOF
 0 | 1      | -                 | result | Home Right Right Right BackSpace    | 393700787401575      | 39
 0 | 1      | -                 | result | Home shift+Right shift+Right Delete | ,3700787401575       | 
 0 | 1      | -                 | result | End 5                               | 39,3700787401575     | 39,3700787401575
-0 | 1      | -                 | result | End BackSpace 5 6                   | 39,370078740157      | 39,370078740157
-7 | 1e300  | $nines            | result | ctrl+a ctrl+v                       | 999999999999999      | 999999999999999
-0 | 1      | $nines            | result | ctrl+a ctrl+v                       | 999999999999999      | 999999999999999
+0 | 1      | -                 | result | End BackSpace 5 6                   | 39,3700787401575     | 39,3700787401575
+0 | 1      | -                 | result | Home shift+Right shift+Right 1 2 3  | 12,3700787401575     | 12
+7 | 1e300  | $nines            | result | ctrl+a ctrl+v                       | 1,29032258064516E303 | 
+0 | 1      | $nines            | result | ctrl+a ctrl+v                       | 39,3700787401575     | 
 0 | 1      | 12                | result | End ctrl+v                          | 39,3700787401575     | 39,3700787401575
-0 | 1      | $nines            | result | Home Delete Delete shift+Insert     | 9,3700787401575      | 9
+0 | 1      | $nines            | result | Home Delete Delete shift+Insert     | ,3700787401575       | 
 7 | 1e300  | $nines            | result | ctrl+a ctrl+v ctrl+z Home           | 1,29032258064516E303 | 
 0 | 1      | $nines            | result | click2                              | 39,3700787401575     | *
-- | -      | $nines            | source | click2                              | 999999999999999      | 999999999999999
+0 | 1      | 98765432109876543 | result | ctrl+a ctrl+v                       | 39,3700787401575     | 
+0 | 1      | 9876543210987654  | result | ctrl+a ctrl+v                       | 9876543210987654     | 9876543210987654
+0 | -0,00001 | -                | result | Home Right Right Right shift+Right shift+Right 4 | -0,40393700787401575 | -0,4
+0 | -0,00001 | 55               | result | Home Right Right Right shift+Right shift+Right ctrl+v | -0,550393700787401575 | -0,55
+0 | -0,00001 | -                | result | Home Right Right Right shift+Right shift+Right Delete 0 0 | -0,000393700787401575 | -0,00
+0 | -0,00001 | 12\\n          | result | Home Right Right Right shift+Right shift+Right shift+Insert | -0,120393700787401575 | -0,12
+0 | 1      | 39,3700787401575  | source | ctrl+a ctrl+v                       | 1                    | 
+- | -      | 39,3700787401575  | source | ctrl+a ctrl+v                       |                      | 
+- | -      | $nines            | source | click2                              |                      | 
 - | -      | 12\\n             | source | ctrl+a ctrl+v                       | 12                   | 12
 - | -      | 12\\r\\n34        | source | ctrl+a ctrl+v                       | 12                   | 12
 - | -      | \\n12             | source | ctrl+a ctrl+v                       |                      | 
 - | -      | 12\\n             | source | ctrl+a ctrl+v 3                     | 123                  | 123
 - | -      | 12345678901234😀  | source | ctrl+a ctrl+v                       | 12345678901234😀     | 12345678901234😀
-- | -      | 123456789012345😀 | source | ctrl+a ctrl+v                       | 123456789012345      | 123456789012345
+- | -      | 123456789012345😀 | source | ctrl+a ctrl+v                       |                      | 
 - | -      | $acute_9          | source | ctrl+a ctrl+v                       | $acute_9             | $acute_9
-- | -      | $acute_16         | source | ctrl+a ctrl+v                       | $acute_15            | $acute_15
+- | -      | $acute_15         | source | ctrl+a ctrl+v                       | $acute_15            | $acute_15
+- | -      | $acute_16         | source | ctrl+a ctrl+v                       |                      | 
 EOF
 )
 while IFS='|' read -r pair input clipboard field keys text before; do
   pair="$(echo $pair)" input="$(echo $input)" clipboard="$(echo $clipboard)" field="$(echo $field)"
-  keys="$(echo $keys)" text="$(printf "$(echo $text)")" before="$(printf "$(echo $before)")"
+  keys="$(echo $keys)" text="$(printf -- "$(echo $text)")" before="$(printf -- "$(echo $before)")"
   type_into result ""
   type_into source ""
   if [ "$pair" != - ]; then
@@ -225,27 +250,174 @@ done <<<"$edits"
 set +f
 
 # An emoji after 14 digits is the 15th character: it goes in whole. The
-# field, scrolled to its end by the paste, must look as it does with 13
-# digits and the emoji (15 UTF-16 code units, never cut), which end alike.
+# field, scrolled to its end by the paste while it has the focus, must look
+# as it does with 13 digits and the emoji (15 UTF-16 code units, never
+# cut), which end alike; the caret's column after the end is left out.
 end_pixels() {  # end_pixels FILE: the right part of the left field's inside
   sleep 0.3  # time to paint
-  import -window "$window" -crop "80x18+72+291" +repage "$1"
+  import -window "$window" -crop "72x18+72+291" +repage "$1"
 }
 put_on_clipboard clipboard '12345678901234😀'
 type_into source ""
 xdotool key ctrl+v
-click "${result_field[@]}"
 end_pixels "$work/pasted.png"
 put_on_clipboard clipboard '2345678901234😀'
 type_into source ""
 xdotool key ctrl+v
-click "${result_field[@]}"
 end_pixels "$work/reference.png"
 expect "an emoji pasted after 14 digits shows whole (pixels unlike 13 digits and the emoji)" \
-  "$(compare -metric AE "$work/pasted.png" "$work/reference.png" null: 2>&1 || true)" 0
+  "$(pixels_differing "$work/pasted.png" "$work/reference.png")" 0
 if [ -n "${UMR_KEEP_PIXELS:-}" ]; then
   cp "$work/pasted.png" "$work/reference.png" "$UMR_KEEP_PIXELS/"
 fi
+
+# Over AT-SPI, as a screen reader reads the focused field: text, caret and
+# selection ("-": none) after an edit within the 21-character result of
+# -0,00001 m, from "00" selected after "-0," (Home, Right x3, Shift+Right
+# x2). An edit beyond the result's length is refused whole: the selection
+# stays, and undo still takes back the edit before it.
+field_state() { "$python" "$here/focused_field.py" "$program_pid"; }
+long_result="-0,000393700787401575"
+#   clipboard | keys                    | text|caret|selection
+within=$(cat <<'EOF'
+-             |                         | -0,000393700787401575|5|3-5
+-             | 4                       | -0,40393700787401575|4|-
+-             | 4 4                     | -0,440393700787401575|5|-
+-             | 4 4 4                   | -0,440393700787401575|5|-
+555           | ctrl+v                  | -0,000393700787401575|5|3-5
+555           | shift+Insert            | -0,000393700787401575|5|3-5
+555           | click2                  | -0,000393700787401575|5|3-5
+-             | 4 4 4 ctrl+z            | -0,000393700787401575|5|3-5
+EOF
+)
+while IFS='|' read -r clipboard keys text caret selection; do
+  clipboard="$(echo $clipboard)" keys="$(echo $keys)"
+  type_into result ""
+  choose_item 0
+  convert_from source "-0,00001"
+  [ "$clipboard" = - ] || put_on_clipboard clipboard "$clipboard"
+  click "${result_field[@]}"
+  xdotool key --delay 30 Home Right Right Right shift+Right shift+Right
+  if [ "$keys" = click2 ]; then
+    # The selection made by keys is the primary selection; another program
+    # takes it over just before the middle click.
+    put_on_clipboard primary "$clipboard"
+    xdotool click 2
+  elif [ -n "$keys" ]; then
+    # shellcheck disable=SC2086
+    xdotool key --delay 30 $keys
+  fi
+  [ "$clipboard" = - ] && with="" || with=" with $clipboard on the clipboard"
+  expect "'${keys:-nothing}' over '00' in $long_result$with" \
+    "$(field_state)" "$(echo $text)|$(echo $caret)|$(echo $selection)"
+done <<<"$within"
+
+# A drop from another program takes what a paste takes: the first line,
+# or nothing where it does not fit (the drag source is told it was refused).
+drag_onto() {  # drag_onto TEXT source|result: drags TEXT from the drag source onto the field
+  local field_x field_y step
+  read -r field_x field_y <<<"$(field_at "$2")"
+  : >"$work/drag.out"
+  "$drag_source" "$1" >"$work/drag.out" 2>/dev/null &
+  local source_pid=$!
+  wait_until 100 has_visible_window Ziehquelle || { fail "the drag source appears"; return; }
+  sleep 0.3
+  xdotool mousemove 760 530 mousedown 1
+  sleep 0.3
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((760 + (origin_x + field_x - 760) * step / 8)) \
+      $((530 + (origin_y + field_y - 530) * step / 8))
+    sleep 0.1
+  done
+  sleep 0.3
+  xdotool mouseup 1
+  wait_until 50 test -s "$work/drag.out" || true
+  dropped="$(cat "$work/drag.out")"
+  kill "$source_pid" 2>/dev/null || true
+  wait "$source_pid" 2>/dev/null || true
+  wait_until 20 is_active "$window" || xdotool windowactivate "$window" 2>/dev/null || true
+}
+#   dragged           | field  | before | text|what the drag source learns
+drops=$(cat <<'EOF'
+12\n              | source |        | 12|copy
+12\r\n34          | source |        | 12|copy
+1234567890123456  | source |        | |ignore
+123456789012345   | source |        | 123456789012345|copy
+1                 | result | 1      | 39,3700787401575|ignore
+EOF
+)
+while IFS='|' read -r dragged field before wanted; do
+  dragged="$(printf "$(echo $dragged)")" field="$(echo $field)" before="$(echo $before)"
+  type_into result ""
+  type_into source ""
+  [ -z "$before" ] || convert_from source "$before"
+  drag_onto "$dragged" "$field"
+  # Read as copied, line breaks and all (read_field would drop a last one).
+  # shellcheck disable=SC2046
+  click $(field_at "$field")
+  copy_with ctrl+a ctrl+c
+  expect "'$(printf '%q' "$dragged")' dropped on the $field field: text|drag source" \
+    "$copied|$dropped" "$(echo $wanted)"
+done <<<"$drops"
+
+# --- 6. Tabbed into, a long result is selected whole and shows its start;
+# left, it shows its start. Its pixels against the left field holding the
+# first 10 characters typed and selected by Home, Shift+End (all of them in
+# view): the selection's colours over the same characters.
+front_pixels() {  # front_pixels source|result FILE: the field's inside, its caret's column left out
+  local x=251
+  [ "$1" = source ] && x=43
+  sleep 0.3  # time to paint
+  import -window "$window" -crop "36x18+$((x + 3))+291" +repage "$2"
+}
+choose_item 0
+convert_from source "-0,00001"
+type_into source "-0,0003937"
+xdotool key Home shift+End
+front_pixels source "$work/selected-start.png"
+xdotool key Tab
+expect "Tab into the long result: text|caret|selection" "$(field_state)" "$long_result|0|0-21"
+front_pixels result "$work/tabbed.png"
+expect "Tab into the long result shows its start, selected (pixels unlike the selected start)" \
+  "$(pixels_differing "$work/selected-start.png" "$work/tabbed.png")" 0
+xdotool key End Tab  # the caret put at the end, then the focus moves on
+type_into source "-0,0003937"
+xdotool key Home
+choose_item 0  # the focus to a radio item, away from both fields
+front_pixels source "$work/plain-start.png"
+front_pixels result "$work/left.png"
+expect "the long result left shows its start (pixels unlike the start typed)" \
+  "$(pixels_differing "$work/plain-start.png" "$work/left.png")" 0
+if [ -n "${UMR_KEEP_PIXELS:-}" ]; then
+  cp "$work/selected-start.png" "$work/tabbed.png" "$work/plain-start.png" "$work/left.png" \
+    "$UMR_KEEP_PIXELS/"
+fi
+
+# --- The error box quotes a text isolated from its message: a
+# right-to-left override in the quote turns no word of it round, and shows
+# as \u{202e}. Read off the screen by OCR.
+box_text_on_screen() {  # the open error box's text, read by OCR, on one line
+  local box
+  box="$(visible_window Fehler)"
+  import -window "$box" "$work/box-raw.png"
+  convert "$work/box-raw.png" -colorspace Gray -resize 400% "$work/box.png"
+  tesseract "$work/box.png" - -l deu+eng --psm 6 2>/dev/null | tr -s ' \n' ' ' || true
+}
+put_on_clipboard clipboard '1\u202ex'
+type_into source ""
+xdotool key ctrl+v
+click "${rechne[@]}"
+if wait_until 50 has_visible_window Fehler; then
+  sleep 0.5
+  shown="$(box_text_on_screen)"
+  echo "note: the box reads: $shown"
+  expect "the box's message with a right-to-left override quoted reads in order" \
+    "$(grep -c 'kann nicht umgewandelt werden' <<<"$shown" || true)" 1
+  expect "the override shows as \\u{202e}" "$(grep -ci 'u{202e}' <<<"$shown" || true)" 1
+else
+  fail "an error box for '1<U+202E>x'"
+fi
+close_boxes
 
 # --- 7. AltGr letters on the radio group type other characters and press
 # no button; the plain letters still do.

@@ -414,7 +414,8 @@ void MessageBoxDialogTest::modalOverTheWindowAndFocusComesBack() {
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreOn(form, form.BtRechne));
 
   QVERIFY(watch.Seen());
-  QCOMPARE(message, kErrorText);
+  // The window's message isolates its quote (U+2068 ... U+2069).
+  QCOMPARE(message, QStringLiteral("Wert \"\u2068abc\u2069\" kann nicht umgewandelt werden!"));
   QCOMPARE(result_while_open, QString("alt"));
   QCOMPARE(source_while_open, QString("abc"));
   QVERIFY(form.EResult->text().isEmpty());
