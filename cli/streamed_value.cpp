@@ -4,27 +4,17 @@
 
 #include <optional>
 
+#include "utf8.h"
 #include "visible_text.h"
 
 namespace umrechnen {
-namespace {
-
-bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void StreamedValue::Feed(std::string_view piece) {
   // One byte more than VisibleText looks at, so that it adds its "…".
   constexpr std::size_t kHead = kVisibleTextBytes + 1;
   if (head_.size() < kHead) head_.append(piece.substr(0, kHead - head_.size()));
   if (number_.Failed()) return;  // nothing more to read
   // ASCII is itself in every terminal set and in the engine's.
-  if (carry_.empty() && IsAscii(piece)) {
+  if (carry_.empty() && umr::IsAscii(piece)) {
     number_.Feed(piece);
     return;
   }
@@ -43,7 +33,7 @@ umr::RechneOutcome StreamedValue::Finish(umr::ConversionCode code) {
   if (!result)
     return umr::RechneOutcome::Failure(umr::ConversionErrorMessage(terminal_.Quoted(head_)));
   // Digits, signs and 'E' are ASCII; only the separator may not be.
-  if (IsAscii(result->View())) return umr::RechneOutcome::Result(*result);
+  if (umr::IsAscii(result->View())) return umr::RechneOutcome::Result(*result);
   return umr::RechneOutcome::Result(terminal_.FromEngine(result->View()));
 }
 

@@ -5,19 +5,9 @@
 #include <optional>
 
 #include "cp1252.h"
+#include "utf8.h"
 
 namespace umr {
-namespace {
-
-bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::string Utf8FrontEnd::ToEngine(std::string_view text) const {
   return Cp1252FromUtf8(text);
 }

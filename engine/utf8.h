@@ -17,4 +17,13 @@ namespace umr {
 // with one (code_point is then unspecified).
 std::size_t DecodeUtf8(std::string_view s, char32_t& code_point);
 
+// True when every byte of text is ASCII (below 0x80): such text is the same
+// bytes in UTF-8, Windows-1252 and every terminal set the program meets.
+inline bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace umr
