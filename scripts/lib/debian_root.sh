@@ -50,6 +50,7 @@ debian_root_mount() {
 }
 debian_root_unmount() {
   local dir=$1 point
+  [ -d "$dir" ] || return 0
   debian_root_end_processes "$dir"
   for point in dev/shm dev/pts dev sys proc; do
     if mountpoint -q "$dir/$point"; then
@@ -63,6 +64,7 @@ debian_root_unmount() {
 # mounts busy.
 debian_root_end_processes() {
   local dir=$1
+  [ -d "$dir" ] || return 0
   as_root bash -c '
     for process in /proc/[0-9]*; do
       [ "$(readlink "$process/root" 2>/dev/null)" = "$1" ] && kill -KILL "${process#/proc/}" 2>/dev/null
