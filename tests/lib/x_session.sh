@@ -67,20 +67,16 @@ selection_is() {  # selection_is SELECTION TEXT
   [ "${held%x}" = "$2" ]
 }
 
-# window_manager_frames_windows: whether the running window manager frames
-# a plain client's window (xmessage), as the tests that measure the
-# program's frame need. mutter 48 on Xvfb frames none (its frames client,
-# mutter-x11-frames, sets no _NET_FRAME_EXTENTS there); mutter 43 does.
-window_manager_frames_windows() {
-  xmessage -name umr-frame-probe -title umr-frame-probe probe >/dev/null 2>&1 &
-  local probe_pid=$! probe="" framed=1
-  wait_until 50 probe_has_window && probe="$(xdotool search --name '^umr-frame-probe$' | head -n 1)"
-  [ -n "$probe" ] && wait_until 50 is_framed "$probe" && framed=0
-  kill "$probe_pid" 2>/dev/null || true
-  wait "$probe_pid" 2>/dev/null || true
-  return "$framed"
+# mutter_frames_qt_windows_here: whether the installed mutter frames the
+# program's window on Xvfb, as the tests that measure the frame need.
+# mutter 43 (Debian 12) does; mutter 48 (Debian 13) runs as the X11 window
+# manager but sets no _NET_FRAME_EXTENTS on the program's window there (its
+# frames now come from a client of their own, mutter-x11-frames).
+mutter_frames_qt_windows_here() {
+  local major
+  major="$(mutter --version 2>/dev/null | sed -n 's/^mutter \([0-9]*\).*/\1/p' | head -n 1)"
+  [ -n "$major" ] && [ "$major" -lt 48 ]
 }
-probe_has_window() { [ -n "$(xdotool search --name '^umr-frame-probe$' 2>/dev/null)" ]; }
 
 read_origin() {  # the client area's top-left corner on the screen
   origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')

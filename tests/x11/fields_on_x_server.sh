@@ -46,8 +46,10 @@ if [ -n "${3:-}" ]; then
   UMR_WM_PID=$!
   wait_until 100 other_window_manager || { echo "FAIL the window manager '$3' did not start"; exit 1; }
   echo "note: under the window manager $(window_manager)"
-  window_manager_frames_windows ||
-    { echo "skipped: $(window_manager) frames no window on this X server ($("${3%% *}" --version 2>&1 | head -n 1))"; exit 77; }
+  if [ "$(window_manager)" = Mutter ] && ! mutter_frames_qt_windows_here; then
+    echo "skipped: $(mutter --version | head -n 1) frames no Qt window on Xvfb"
+    exit 77
+  fi
 fi
 setxkbmap -layout de
 work="$(mktemp -d)"
