@@ -58,9 +58,7 @@ UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-tran
 # desktop's validators, dpkg-dev, lintian and reuse, python3 to type into
 # bash on a pty for the completion, clang-format for the sources' layout,
 # and the Unicode Character Database that umrechnen's table of invisible
-# characters is generated from and checked against. mutter is the second
-# window manager of the window's tests, xrandr (x11-xserver-utils) splits
-# their screens into monitors.
+# characters is generated from and checked against.
 UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang libclang-rt-dev
                    xvfb openbox mutter xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip
                    imagemagick tesseract-ocr
