@@ -14,7 +14,8 @@ SeparatorProblem CheckSeparator(char byte) {
   if (code < 0x20 || code == 0x7F) return SeparatorProblem::kControl;
   if (umr::IsNumberCharacter(byte)) return SeparatorProblem::kPartOfNumbers;
   const char32_t code_point = umr::CodePointOfCp1252(byte);
-  if (InRanges(kSpaceSeparators, code_point) || InRanges(kFormatAndSeparatorCharacters, code_point))
+  if (umr::InRanges(umr::kSpaceSeparators, code_point) ||
+      umr::InRanges(umr::kFormatAndSeparatorCharacters, code_point))
     return SeparatorProblem::kInvisible;
   return SeparatorProblem::kNone;
 }

@@ -26,7 +26,7 @@ bool IsControl(char32_t code) {
 // soft hyphen) and the line and paragraph separators (Zl, Zp). Shown as
 // they are, they reorder, hide or break the rest of a line.
 bool IsFormatOrSeparator(char32_t code) {
-  return InRanges(kFormatAndSeparatorCharacters, code);
+  return umr::InRanges(umr::kFormatAndSeparatorCharacters, code);
 }
 
 void AppendCodePointEscape(std::string& out, char32_t code) {

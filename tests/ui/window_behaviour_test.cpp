@@ -364,7 +364,7 @@ void WindowBehaviourTest::errorPathEmptiesTheTargetAfterTheBoxHasGone() {
   QCOMPARE(form_->EResult->text(), QString());
 }
 
-// The quote keeps every character but those that reorder or hide text,
+// The quote keeps every character but those that reorder, hide or break text,
 // which show as umrechnen shows them.
 void WindowBehaviourTest::errorBoxShowsFormatCharactersOfTheQuote_data() {
   QTest::addColumn<QString>("field");
@@ -373,6 +373,11 @@ void WindowBehaviourTest::errorBoxShowsFormatCharactersOfTheQuote_data() {
   QTest::newRow("right-to-left override") << QString("1\u202Ex")      << QString("1\\u{202e}x");
   QTest::newRow("isolate end")            << QString("\u20691")       << QString("\\u{2069}1");
   QTest::newRow("zero width space")       << QString("1\u200B2")      << QString("1\\u{200b}2");
+  QTest::newRow("soft hyphen")            << QString("1\u00AD2")      << QString("1\\u{00ad}2");
+  QTest::newRow("line separator")         << QString("1\u20282")      << QString("1\\u{2028}2");
+  QTest::newRow("paragraph separator")    << QString("1\u20292")      << QString("1\\u{2029}2");
+  QTest::newRow("word joiner")            << QString("1\u20602")      << QString("1\\u{2060}2");
+  QTest::newRow("tag letter")             << QString("1\U000E0041")   << QString("1\\u{e0041}");
   QTest::newRow("Hebrew letters stay")    << QString("\u05D0\u05D1 1") << QString("\u05D0\u05D1 1");
   QTest::newRow("an emoji stays")         << QString("\U0001F600")   << QString("\U0001F600");
   // clang-format on

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-namespace umrechnen {
+namespace umr {
 
 struct CodePointRange {
   char32_t first;
@@ -23,4 +23,4 @@ constexpr bool InRanges(const std::array<CodePointRange, N>& ranges, char32_t co
   return after != ranges.begin() && code <= (after - 1)->last;
 }
 
-}  // namespace umrechnen
+}  // namespace umr
