@@ -398,8 +398,9 @@ if [ -n "${UMR_KEEP_PIXELS:-}" ]; then
 fi
 
 # --- The error box quotes a text isolated from its message: a
-# right-to-left override in the quote turns no word of it round, and shows
-# as \u{202e}. Read off the screen by OCR.
+# right-to-left override in the quote turns no word of it round, and it and
+# the other invisible format characters (a soft hyphen, a word joiner) show
+# as \u{HHHH}. Read off the screen by OCR.
 box_text_on_screen() {  # the open error box's text, read by OCR, on one line
   local box
   box="$(visible_window Fehler)"
@@ -407,21 +408,32 @@ box_text_on_screen() {  # the open error box's text, read by OCR, on one line
   convert "$work/box-raw.png" -colorspace Gray -resize 400% "$work/box.png"
   tesseract "$work/box.png" - -l deu+eng --psm 6 2>/dev/null | tr -s ' \n' ' ' || true
 }
-put_on_clipboard clipboard '1\u202ex'
-type_into source ""
-xdotool key ctrl+v
-click "${rechne[@]}"
-if wait_until 50 has_visible_window Fehler; then
-  sleep 0.5
-  shown="$(box_text_on_screen)"
-  echo "note: the box reads: $shown"
-  expect "the box's message with a right-to-left override quoted reads in order" \
-    "$(grep -c 'kann nicht umgewandelt werden' <<<"$shown" || true)" 1
-  expect "the override shows as \\u{202e}" "$(grep -ci 'u{202e}' <<<"$shown" || true)" 1
-else
-  fail "an error box for '1<U+202E>x'"
-fi
-close_boxes
+#   pasted (printf)  | shown in the box
+quoted_cases=$(cat <<'EOF'
+1\u202ex          | u{202e}
+1\u00ad2          | u{00ad}
+1\u20602          | u{2060}
+EOF
+)
+while IFS='|' read -r pasted escape; do
+  pasted="${pasted%"${pasted##*[![:space:]]}"}"
+  escape="${escape// /}"
+  put_on_clipboard clipboard "$pasted"
+  type_into source ""
+  xdotool key ctrl+v
+  click "${rechne[@]}"
+  if wait_until 50 has_visible_window Fehler; then
+    sleep 0.5
+    shown="$(box_text_on_screen)"
+    echo "note: the box for '$pasted' reads: $shown"
+    expect "the box's message with '$pasted' quoted reads in order" \
+      "$(grep -c 'kann nicht umgewandelt werden' <<<"$shown" || true)" 1
+    expect "'$pasted' shows as \\$escape" "$(grep -ciF "$escape" <<<"$shown" || true)" 1
+  else
+    fail "an error box for '$pasted'"
+  fi
+  close_boxes
+done <<<"$quoted_cases"
 
 # --- 7. AltGr letters on the radio group type other characters and press
 # no button; the plain letters still do.
