@@ -49,6 +49,13 @@ KeyboardNavigation::KeyboardNavigation(TRadioGroup* group, QList<QWidget*> seque
     widget->installEventFilter(this);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) buttons_ << button;
   }
+  WatchItems();
+  connect(group_, &TRadioGroup::ItemsChanged, this, &KeyboardNavigation::WatchItems);
+}
+
+// Every item's keys come here first: an item left out would move by Qt's
+// screen order, not the items' own.
+void KeyboardNavigation::WatchItems() {
   for (int i = 0; i < group_->ItemCount(); ++i) group_->Item(i)->installEventFilter(this);
 }
 

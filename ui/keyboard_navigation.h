@@ -25,7 +25,8 @@ class KeyboardNavigation : public QObject {
   // sequence: the tab stops in order (the group as a whole, the edit fields,
   // the buttons); arrow keys step through them outside the radio items, and
   // the tab cycle is the same with the selected item after the group. The
-  // buttons among them take Enter and their access letters.
+  // buttons among them take Enter and their access letters. The group's
+  // items are watched as they are made, at any time.
   KeyboardNavigation(TRadioGroup* group, QList<QWidget*> sequence, QObject* parent);
 
   // Moves the focus one stop along the tab cycle, wrapping at both ends.
@@ -39,6 +40,7 @@ class KeyboardNavigation : public QObject {
   void MoveAlongItems(int from, int step);
   void MoveAlongSequence(QWidget* from, int step);
   QList<QWidget*> TabCycle() const;
+  void WatchItems();
 
   TRadioGroup* group_;
   QList<QWidget*> sequence_;

@@ -47,6 +47,7 @@ void TRadioGroup::SetItems(const QStringList& captions) {
   }
   item_index_ = -1;
   ArrangeItems();
+  emit ItemsChanged();
 }
 
 void TRadioGroup::SetColumns(int columns) {

@@ -32,6 +32,8 @@ class TRadioGroup : public QWidget {
  signals:
   // The selection has moved to another item by the user's doing.
   void Clicked();
+  // SetItems has made the items anew; the earlier ones are gone.
+  void ItemsChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

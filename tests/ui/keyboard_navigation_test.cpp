@@ -25,6 +25,8 @@ class KeyboardNavigationTest : public QObject {
   void lettersAndEnterFromTheCaptions_data();
   void lettersAndEnterFromTheCaptions();
   void arrowsFollowTheListOfStops();
+  void arrowsGoThroughTheItemsInTheirOrder_data();
+  void arrowsGoThroughTheItemsInTheirOrder();
 
  private:
   QWidget* Control(const QString& name) const;
@@ -118,6 +120,58 @@ void KeyboardNavigationTest::arrowsFollowTheListOfStops() {
   buttons_[0]->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(buttons_[0], Qt::Key_Up);
   QCOMPARE(QApplication::focusWidget(), edit_);
+}
+
+void KeyboardNavigationTest::arrowsGoThroughTheItemsInTheirOrder_data() {
+  QTest::addColumn<bool>("anew");  // the items made by SetItems after the navigation
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("to");
+  // The items from the start stand in one column; those made anew, four in
+  // two columns, 0 and 1 on the left, 2 and 3 on the right. In every row
+  // Qt's own arrows, which go by the items' places, would go elsewhere:
+  // across the columns, or out of the group at a column's end.
+  // clang-format off
+  QTest::newRow("Right on the first item")      << false << 0 << int(Qt::Key_Right) << 1;
+  QTest::newRow("Down on the last item")        << false << 1 << int(Qt::Key_Down)  << 0;
+  QTest::newRow("anew: Right down the column")  << true  << 0 << int(Qt::Key_Right) << 1;
+  QTest::newRow("anew: Down to the next column") << true << 1 << int(Qt::Key_Down)  << 2;
+  QTest::newRow("anew: Left up the column")     << true  << 3 << int(Qt::Key_Left)  << 2;
+  QTest::newRow("anew: Up back a column")       << true  << 2 << int(Qt::Key_Up)    << 1;
+  QTest::newRow("anew: Down on the last item")  << true  << 3 << int(Qt::Key_Down)  << 0;
+  QTest::newRow("anew: Up on the first item")   << true  << 0 << int(Qt::Key_Up)    << 3;
+  // clang-format on
+}
+
+// An arrow on an item moves to its neighbour in item order, around the
+// ends, and selects it, whenever the items were made.
+void KeyboardNavigationTest::arrowsGoThroughTheItemsInTheirOrder() {
+  QFETCH(bool, anew);
+  QFETCH(int, from);
+  QFETCH(int, key);
+  QFETCH(int, to);
+  group_->setGeometry(0, 0, 300, 120);
+  if (anew) {
+    group_->SetItems({QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei"),
+                      QStringLiteral("vier")});
+    group_->SetColumns(2);
+    QCOMPARE(group_->ItemCount(), 4);
+    // New children of a widget on the screen stay hidden until shown.
+    for (int i = 0; i < group_->ItemCount(); ++i) group_->Item(i)->show();
+  }
+  // The arrangement the rows above rely on.
+  QVERIFY(group_->Item(1)->y() > group_->Item(0)->y());
+  if (anew) QVERIFY(group_->Item(2)->x() > group_->Item(1)->x());
+  group_->SetItemIndex(from);
+  QRadioButton* start = group_->Item(from);
+  start->setFocus(Qt::OtherFocusReason);
+  QCOMPARE(QApplication::focusWidget(), start);
+  QSignalSpy clicked(group_, &TRadioGroup::Clicked);
+  QTest::keyClick(start, static_cast<Qt::Key>(key));
+  QCOMPARE(QApplication::focusWidget(), group_->Item(to));
+  QVERIFY(group_->Item(to)->isChecked());
+  QCOMPARE(group_->ItemIndex(), to);
+  QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(KeyboardNavigationTest)
