@@ -41,57 +41,91 @@ ensure_packages() {
   as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the programs needs: the compiler, CLI11 for umrechnen, Qt 6
-# Widgets for the window (xcb for a window state Qt does not set, Qt's German
-# texts to embed), and Wine's bitmap "MS Sans Serif" with fontTools to prepare
-# it (without them the window falls back to a scalable font).
-UMR_BUILD_PACKAGES=(g++ make cmake pkg-config libcli11-dev qt6-base-dev qt6-translations-l10n
+# Each package the scripts install is named once, in the group that needs
+# it; a script installs the groups it uses.
+#
+# What building the programs needs: the compiler, CMake with make and Ninja
+# (the presets build with Ninja), CLI11 for umrechnen, Qt 6 Widgets for the
+# window (xcb for a window state Qt does not set, Qt's German texts to
+# embed), and Wine's bitmap "MS Sans Serif" with fontTools to prepare it
+# (without them the window falls back to a scalable font).
+UMR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config libcli11-dev qt6-base-dev qt6-translations-l10n
                     libxcb1-dev libglib2.0-dev fonts-wine python3-fonttools fonts-dejavu-core)
+# A private X server with a window manager, its tools and a private D-Bus
+# session bus: the window tests, the screenshot and the start-up benchmark.
+UMR_X_SERVER_PACKAGES=(xvfb openbox x11-utils dbus)
+# Keys and the mouse on that server, and pictures of its screen.
+UMR_SCREEN_PACKAGES=(xdotool imagemagick)
+# The layout of the C++ files (scripts/check_format and its test).
+UMR_FORMAT_PACKAGES=(clang-format)
 # What the tests need on top: GoogleTest, the locales they switch between,
-# clang with libFuzzer for the fuzz run, a private X server with a window
-# manager and its tools for the window tests (keys, keyboard layouts, the
-# clipboard, xrandr's monitors), mutter as a second window manager,
-# screenshots and OCR with
-# German to read what the screen shows, a headless weston with XWayland and
-# Qt's Wayland plugin for the Wayland tests, a private D-Bus session with
-# dconf for GNOME's formats setting, and for the packaging tests the
-# desktop's validators, dpkg-dev, lintian and reuse, python3 to type into
-# bash on a pty for the completion, clang-format for the sources' layout,
-# and the Unicode Character Database that umrechnen's table of invisible
-# characters is generated from and checked against.
-UMR_TEST_PACKAGES=(libgtest-dev libgmock-dev locales-all clang libclang-rt-dev
-                   xvfb openbox mutter xdotool x11-utils x11-xkb-utils x11-xserver-utils xclip
-                   imagemagick tesseract-ocr
-                   tesseract-ocr-deu
-                   dbus libglib2.0-bin dconf-service
-                   dconf-gsettings-backend gsettings-desktop-schemas
+# clang with libFuzzer for the fuzz run, mutter as a second window manager,
+# keyboard layouts, the clipboard and xrandr's monitors, OCR with German to
+# read what the screen shows, a headless weston with XWayland and Qt's
+# Wayland plugin for the Wayland tests, dconf for GNOME's formats setting,
+# and for the packaging tests the desktop's validators, dpkg-dev, lintian
+# and reuse, python3 to type into bash on a pty for the completion, and the
+# Unicode Character Database that the table of invisible characters is
+# generated from and checked against.
+UMR_TEST_PACKAGES=("${UMR_X_SERVER_PACKAGES[@]}" "${UMR_SCREEN_PACKAGES[@]}" "${UMR_FORMAT_PACKAGES[@]}"
+                   libgtest-dev libgmock-dev locales-all clang libclang-rt-dev
+                   mutter x11-xkb-utils x11-xserver-utils xclip
+                   tesseract-ocr tesseract-ocr-deu
+                   libglib2.0-bin dconf-service dconf-gsettings-backend gsettings-desktop-schemas
                    desktop-file-utils appstream dpkg-dev lintian reuse man-db at-spi2-core
-                   python3-pyatspi weston xwayland qt6-wayland python3 clang-format unicode-data)
+                   python3-pyatspi weston xwayland qt6-wayland python3 unicode-data)
 # The second processor of the tests: Debian's ARM64 cross compiler and
 # qemu's user-mode emulator to run what it builds (GoogleTest is built for
 # ARM64 from libgtest-dev's sources).
 UMR_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
-UMR_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb openbox x11-utils dbus)
-# scripts/check_format: the layout of the C++ files.
-UMR_CHECK_PACKAGES=(clang-format)
-UMR_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
+UMR_BENCH_PACKAGES=("${UMR_X_SERVER_PACKAGES[@]}" libbenchmark-dev)
+UMR_SCREENSHOT_PACKAGES=("${UMR_X_SERVER_PACKAGES[@]}" "${UMR_SCREEN_PACKAGES[@]}")
 
 umr_jobs() { nproc 2>/dev/null || echo 2; }
 
-# configure_and_build DIR [CMAKE ARGS...]
-configure_and_build() {
-  local dir="$1"
+# Every build is a preset of CMakePresets.json: its folder, its options and
+# its targets are written there once, for the scripts and for a developer.
+
+# configure_preset NAME [CMAKE ARGS...]: configures the preset's folder. A
+# folder an earlier version of the scripts configured with another generator
+# is configured anew (CMake refuses to switch generators in place).
+configure_preset() {
+  local name="$1"
   shift
-  cmake -S "$UMR_ROOT" -B "$UMR_ROOT/$dir" "$@" >/dev/null
-  cmake --build "$UMR_ROOT/$dir" -j "$(umr_jobs)"
+  local dir
+  dir=$(preset_folder "$name")
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+  (cd "$UMR_ROOT" && cmake --preset "$name" "$@" >/dev/null)
 }
 
-# build_and_run_suite: the test build in build/ (warnings fail it) and every
-# test of it, the summary last.
+# build_preset NAME [BUILD ARGS...]: configures and builds the preset.
+build_preset() {
+  local name="$1"
+  shift
+  configure_preset "$name"
+  (cd "$UMR_ROOT" && cmake --build --preset "$name" -j "$(umr_jobs)" "$@")
+}
+
+# test_preset NAME: runs the preset's tests, one per processor.
+test_preset() {
+  (cd "$UMR_ROOT" && ctest --preset "$1" -j "$(umr_jobs)")
+}
+
+# preset_folder NAME: the build folder of configure preset NAME.
+preset_folder() {
+  case "$1" in
+    default) echo "$UMR_ROOT/build" ;;
+    *) echo "$UMR_ROOT/build-$1" ;;
+  esac
+}
+
+# build_and_run_suite: the test build (warnings fail it) and every test of
+# it, the summary last.
 build_and_run_suite() {
-  configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUMR_BUILD_TESTS=ON \
-    -DUMR_WARNINGS_AS_ERRORS=ON
-  ctest --test-dir "$UMR_ROOT/build" --output-on-failure -j "$(umr_jobs)"
+  build_preset test
+  test_preset test
 }
 
 # stage TITLE: announces a stage of a script, after the wall and processor

@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run as root in a fresh Debian root by scripts/test_in_debian: installs
-# what building and testing need from that release, builds into build/ with
-# warnings as errors, runs every test, then builds the Debian package there
-# and installs it as a user would.
+# what building and testing need from that release, makes the test build
+# (warnings as errors), runs every test, then builds the Debian package from
+# it and installs it as a user would.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -18,9 +18,11 @@ stage "build and test suite"
 build_and_run_suite
 
 stage "the Debian package, built and installed"
-rm -rf "$UMR_ROOT/build/deb"
-(cd "$UMR_ROOT/build" && cpack -G DEB -B "$UMR_ROOT/build/deb" >/dev/null)
-deb=$(ls "$UMR_ROOT"/build/deb/umrechnungsprogramm_*.deb)
+# From the test build: the package holds what the suite has just tested.
+build=$(preset_folder test)
+rm -rf "$build/deb"
+(cd "$build" && cpack -G DEB -B "$build/deb" >/dev/null)
+deb=$(ls "$build"/deb/umrechnungsprogramm_*.deb)
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
 dpkg-query -W -f='${Package} ${Version} ${Status}\n' umrechnungsprogramm | grep 'install ok installed'
