@@ -89,6 +89,28 @@ std::optional<std::size_t> PairOfNumberOrCaption(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<UnitWord> UnitWords() {
+  std::vector<UnitWord> words;
+  const auto add = [&](std::string_view word, Unit unit, UnitWord::Kind kind) {
+    if (!word.empty()) words.push_back({word, unit, kind});
+  };
+  constexpr std::string_view kWordBreak = " - ";
+  for (std::size_t i = 0; i < umr::PairTable.size(); ++i) {
+    const umr::ConversionPair& pair = umr::PairTable[i];
+    const std::size_t at = pair.caption.find(kWordBreak);
+    const std::string_view left_word = pair.caption.substr(0, at);
+    const std::string_view right_word = at == std::string_view::npos
+                                            ? std::string_view()
+                                            : pair.caption.substr(at + kWordBreak.size());
+    for (const bool right : {false, true}) {
+      add(right ? pair.right_unit : pair.left_unit, {i, right}, UnitWord::Kind::kLabel);
+      add(right ? right_word : left_word, {i, right}, UnitWord::Kind::kCaptionWord);
+    }
+  }
+  for (const ExtraWord& extra : kExtraWords) add(extra.word, extra.unit, UnitWord::Kind::kExtra);
+  return words;
+}
+
 std::vector<Unit> UnitsNamedBy(std::string_view word) {
   std::vector<Unit> found;
   std::vector<Unit> exact;  // those whose word has the case typed
@@ -102,20 +124,7 @@ std::vector<Unit> UnitsNamedBy(std::string_view word) {
         std::find(exact.begin(), exact.end(), unit) == exact.end())
       exact.push_back(unit);
   };
-  constexpr std::string_view kWordBreak = " - ";
-  for (std::size_t i = 0; i < umr::PairTable.size(); ++i) {
-    const umr::ConversionPair& pair = umr::PairTable[i];
-    const std::size_t at = pair.caption.find(kWordBreak);
-    const std::string_view left_word = pair.caption.substr(0, at);
-    const std::string_view right_word = at == std::string_view::npos
-                                            ? std::string_view()
-                                            : pair.caption.substr(at + kWordBreak.size());
-    for (const bool right : {false, true}) {
-      consider(right ? pair.right_unit : pair.left_unit, {i, right});
-      consider(right ? right_word : left_word, {i, right});
-    }
-  }
-  for (const ExtraWord& extra : kExtraWords) consider(extra.word, extra.unit);
+  for (const UnitWord& unit_word : UnitWords()) consider(unit_word.word, unit_word.unit);
   // "m" is a metre and "M" a mile: where words differ only in case, the one
   // typed exactly wins.
   if (!exact.empty() && exact.size() < found.size()) return exact;

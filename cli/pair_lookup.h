@@ -28,6 +28,24 @@ struct Unit {
   friend bool operator==(const Unit&, const Unit&) = default;
 };
 
+// A word that names a unit.
+struct UnitWord {
+  enum class Kind {
+    kLabel,        // the unit's label ("°C", "km")
+    kCaptionWord,  // its part of the pair's caption: "Meter" of "Meter - Inches"
+    kExtra,        // a word besides those two: "mi" and "Meile" for miles
+  };
+  std::string_view word;  // Windows-1252, as the table writes it
+  Unit unit;
+  Kind kind;
+};
+
+// Every word that UnitsNamedBy compares with, in the order it does: the
+// pairs in table order, each its left unit's label and caption word, then
+// its right unit's; then the extra words. A unit named twice (Celsius in two
+// pairs) is listed each time.
+std::vector<UnitWord> UnitWords();
+
 // The units that `word` names, in table order: a unit label ("°C", "km"), a
 // word of a caption (the part before " - " names the left unit, the part
 // after it the right one), or "mi" and "Meile" for miles. Where words of

@@ -37,8 +37,8 @@ bool UmrApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void UmrApplication::ShowFailure(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Umrechnungsprogramm"), message,
-                  QMessageBox::Ok, activeWindow());
+  QMessageBox box(QMessageBox::Critical, QStringLiteral(UMR_PROGRAM_NAME), message, QMessageBox::Ok,
+                  activeWindow());
   box.exec();
 }
 

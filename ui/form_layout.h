@@ -18,7 +18,7 @@ inline constexpr int kClientHeight = 414;
 inline constexpr int kWindowLeft = 192;  // outer top-left corner on the screen
 inline constexpr int kWindowTop = 107;
 inline constexpr int kDesignLineHeight = 13;  // the 8 pt window font at 96 pixels per inch
-inline constexpr std::string_view kWindowTitle = "Umrechnungsprogramm";
+inline constexpr std::string_view kWindowTitle = UMR_PROGRAM_NAME;  // the CMake project's name
 
 enum class ControlKind { RadioGroup, Edit, BitBtn, Label, SpeedButton, Bevel };
 

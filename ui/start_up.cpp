@@ -33,7 +33,7 @@ int RunUmrechnungsprogramm(int argc, char** argv) {
   int qt_argc = 1;
   TakeOverQtScaling();  // the window scales itself, in device pixels
   UmrApplication app(qt_argc, qt_argv);
-  QApplication::setApplicationName(QStringLiteral("Umrechnungsprogramm"));
+  QApplication::setApplicationName(QStringLiteral(UMR_PROGRAM_NAME));
   // Docks and task switchers find the menu entry, and so name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(UMR_DESKTOP_FILE_NAME));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));

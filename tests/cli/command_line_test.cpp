@@ -110,9 +110,12 @@ Schreiben fehlgeschlagen oder zu wenig Speicher, 2 Aufruf fehlerhaft.
   }
 }
 
+// Written out, not taken from the project as the program takes it: a new
+// version in CMakeLists.txt alone fails here (and in
+// tests/packaging/version_and_name_test.sh, with the files that name it).
 TEST(CommandLine, VersionIsTheProjectVersion) {
   const Outcome run = RunUmrechnen({"--version"});
-  EXPECT_EQ(run.out, "umrechnen " UMRECHNEN_VERSION "\n");
+  EXPECT_EQ(run.out, "umrechnen 1.0.0\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
