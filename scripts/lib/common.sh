@@ -156,3 +156,23 @@ umr_children_ticks() {
   read -r -a fields <<<"$stat"
   umr_ticks=$((fields[13] + fields[14]))
 }
+
+# ctest ARGS...: ctest as the scripts run it, where a skipped test fails
+# the run unless its registration declares that it may skip, with the
+# reason its message gives (MAY_SKIP, tests/test_registration.cmake): a
+# missing tool or package must not turn a suite green. Plain ctest outside
+# the scripts lets every test skip. Takes ctest's own arguments (a preset,
+# --test-dir, -R); the run's JUnit report and the tests' declarations
+# (--show-only=json-v1 of the same selection) go to scripts/lib/check_skips.py.
+ctest() {
+  local report tests status=0
+  report="$(mktemp)"
+  tests="$(mktemp)"
+  command ctest "$@" --output-junit "$report" || status=$?
+  if ! command ctest "$@" --show-only=json-v1 >"$tests" ||
+    ! python3 "$UMR_ROOT/scripts/lib/check_skips.py" "$report" "$tests"; then
+    ((status != 0)) || status=1
+  fi
+  rm -f "$report" "$tests"
+  return "$status"
+}
