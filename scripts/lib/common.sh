@@ -108,9 +108,10 @@ build_preset() {
   (cd "$UMR_ROOT" && cmake --build --preset "$name" -j "$(umr_jobs)" "$@")
 }
 
-# test_preset NAME: runs the preset's tests, one per processor.
+# test_preset NAME: runs the preset's tests, one per processor; a skip that
+# is not declared fails the run (strict_ctest).
 test_preset() {
-  (cd "$UMR_ROOT" && ctest --preset "$1" -j "$(umr_jobs)")
+  (cd "$UMR_ROOT" && strict_ctest --preset "$1" -j "$(umr_jobs)")
 }
 
 # preset_folder NAME: the build folder of configure preset NAME.
@@ -157,14 +158,14 @@ umr_children_ticks() {
   umr_ticks=$((fields[13] + fields[14]))
 }
 
-# ctest ARGS...: ctest as the scripts run it, where a skipped test fails
+# strict_ctest ARGS...: ctest as the scripts run it, where a skipped test fails
 # the run unless its registration declares that it may skip, with the
 # reason its message gives (MAY_SKIP, tests/test_registration.cmake): a
 # missing tool or package must not turn a suite green. Plain ctest outside
 # the scripts lets every test skip. Takes ctest's own arguments (a preset,
 # --test-dir, -R); the run's JUnit report and the tests' declarations
 # (--show-only=json-v1 of the same selection) go to scripts/lib/check_skips.py.
-ctest() {
+strict_ctest() {
   local report tests status=0
   report="$(mktemp)"
   tests="$(mktemp)"

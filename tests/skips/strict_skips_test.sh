@@ -51,7 +51,7 @@ for row in "${cases[@]}"; do
   read -r name expected <<<"$row"
   [ "$expected" = fail ] && expected_failures+=("$name")
   status=0
-  output=$(ctest --test-dir "$build" -R "^${name//./\\.}\$" 2>&1) || status=$?
+  output=$(strict_ctest --test-dir "$build" -R "^${name//./\\.}\$" 2>&1) || status=$?
   if [ "$expected" != fail ] && [ "$status" -ne 0 ]; then
     fail "$name: the scripts' ctest fails it:"$'\n'"$output"
   elif [ "$expected" = declared ] && ! grep -qF "$name skipped, as declared" <<<"$output"; then
@@ -65,7 +65,7 @@ done
 
 # All together: the run fails, naming the undeclared skips and no other.
 status=0
-output=$(ctest --test-dir "$build" -j 2 2>&1) || status=$?
+output=$(strict_ctest --test-dir "$build" -j 2 2>&1) || status=$?
 [ "$status" -ne 0 ] || fail "the scripts' ctest passes the whole fixture:"$'\n'"$output"
 named=$(sed -n 's/^FAIL \([^ ]*\) skipped, .*/\1/p' <<<"$output" | sort)
 [ "$named" = "$(printf '%s\n' "${expected_failures[@]}" | sort)" ] ||
