@@ -3,21 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the tables of characters by Unicode general category.
 
-    engine/unicode_categories.h  the characters of categories Cf, Zl and Zp
-                                 (which umrechnen's messages and the window's
-                                 error box show as escapes) and Zs (which
-                                 --separator refuses), as ranges of code points
+    engine/include/unicode_categories.h
+        the characters of categories Cf, Zl and Zp (which umrechnen's messages
+        and the window's error box show as escapes) and Zs (which --separator
+        refuses), as ranges of code points
 
 from the Unicode Character Database's UnicodeData.txt (Debian's package
 unicode-data), so that no list is kept by hand.
 
-    generate_unicode_tables.py [--data FILE] [ENGINE_DIR]
+    generate_unicode_tables.py [--data FILE] [INCLUDE_DIR]
         rewrite the header
-    generate_unicode_tables.py --check [--data FILE] [ENGINE_DIR]
+    generate_unicode_tables.py --check [--data FILE] [INCLUDE_DIR]
         compare it with what would be written; exit 1 and show the
         difference when they differ
 
-ENGINE_DIR defaults to the folder of this script; FILE to
+INCLUDE_DIR defaults to include/ beside this script; FILE to
 /usr/share/unicode/UnicodeData.txt. Without FILE the script exits 77 (the
 tests' "skipped").
 """
@@ -99,13 +99,14 @@ def main():
     parser.add_argument("--check", action="store_true",
                         help="compare the header with its generated text, write nothing")
     parser.add_argument("--data", type=Path, default=Path("/usr/share/unicode/UnicodeData.txt"))
-    parser.add_argument("engine_dir", nargs="?", type=Path, default=Path(__file__).resolve().parent)
+    parser.add_argument("include_dir", nargs="?", type=Path,
+                        default=Path(__file__).resolve().parent / "include")
     args = parser.parse_args()
     if not args.data.exists():
         print(f"skipped: {args.data} not found (Debian package unicode-data)")
         return 77
 
-    path = args.engine_dir / HEADER
+    path = args.include_dir / HEADER
     text = header(args.data.read_text(encoding="utf-8"))
     if not args.check:
         path.write_bytes(text.encode("ascii"))
