@@ -29,7 +29,7 @@ from atspi_driving import (WINDOW_TITLE, check, descendants, enter_text, extents
 
 CLIENT_SIZE = (458, 414)
 
-# The main window's controls as ui/form_layout.h places them, relative to
+# The main window's controls as ui/window/form_layout.h places them, relative to
 # the client area; labels and edits have the sizes their fonts give them at
 # 96 pixels per inch. The unit labels and the fields' names are those of
 # the first pair, "Meter - Inches".
@@ -160,7 +160,7 @@ def box_lines(homepage):
 def solve_units(label_left, label_top):
     """The box font's units from where the text starts: the margin is 8
     horizontal and 8 vertical units, the gap after the 32-pixel icon 10
-    horizontal units (units as in ui/message_box_layout.h)."""
+    horizontal units (units as in ui/message_box/message_box_layout.h)."""
     hu = lambda n, w: (n * w + 2) // 4
     widths = [w for w in range(1, 40) if hu(8, w) + 32 + hu(10, w) == label_left]
     heights = [h for h in range(1, 60) if (8 * h + 4) // 8 == label_top]

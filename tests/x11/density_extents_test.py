@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 from atspi_driving import (WINDOW_TITLE, check, descendants, extents, finish,  # noqa: E402
                            has_state, named, poll, press, run, top_level, top_levels)
 
-# The buttons as ui/form_layout.h places them at 96 pixels per inch,
+# The buttons as ui/window/form_layout.h places them at 96 pixels per inch,
 # relative to the client area.
 BUTTONS = [
     # control         accessible name           left  top  width height

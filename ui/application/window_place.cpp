@@ -60,7 +60,7 @@ void PlaceOnItsMonitor(QWidget& window, QPoint designed) {
   const QSize client = window.size();
   const QSize allowance = client + QSize(kFrameAllowance, kFrameAllowance);
   if (FramePlace(designed, allowance, monitors) == designed) return;
-  const std::optional<QMargins> extents = RequestFrameExtents(window);
+  const std::optional<QMargins> extents = platform::RequestFrameExtents(window);
   const QMargins frame = extents.value_or(QMargins());
   const QPoint place = FramePlace(designed, client.grownBy(frame), monitors);
   if (place != designed) window.move(place);

@@ -37,7 +37,7 @@ void ShowMessageBox(MessageBoxKind kind, const QString& text) {
   box.PlaceOnScreen(frame_extra, owner ? owner->frameGeometry() : QRect());
   // Input to every other window is blocked while the box is open.
   box.setWindowModality(Qt::ApplicationModal);
-  SkipTaskbar(box);
+  platform::SkipTaskbar(box);
   // Told to end meanwhile, the application leaves every event loop; the box
   // then closes as cancelled and the call returns.
   box.exec();

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace umr::ui {
+namespace umr::platform {
 
 // Marks a top-level window, before it is shown, as one the taskbar and
 // pager leave out (_NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER). Does
@@ -20,4 +20,4 @@ void SkipTaskbar(QWidget& window);
 // or no X11.
 std::optional<QMargins> RequestFrameExtents(const QWidget& window);
 
-}  // namespace umr::ui
+}  // namespace umr::platform

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <thread>
 
-namespace umr::ui {
+namespace umr::platform {
 namespace {
 
 xcb_connection_t* X11Connection() {
@@ -97,4 +97,4 @@ std::optional<QMargins> RequestFrameExtents(const QWidget& window) {
   return found;
 }
 
-}  // namespace umr::ui
+}  // namespace umr::platform
