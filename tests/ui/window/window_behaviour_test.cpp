@@ -21,7 +21,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "../lib/wait_until.h"
+#include "../../lib/wait_until.h"
 #include "UmrUnit.h"
 #include "application.h"
 #include "conversion.h"
