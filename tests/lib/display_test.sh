@@ -58,24 +58,7 @@ run_in_private_session() {  # run_in_private_session "$@"
   exit "$status"
 }
 
-# One ok/FAIL line per check, counted in $failures; finish_checks is the
-# script's last line.
-failures=0
-expect() {  # expect DESCRIPTION ACTUAL WANTED
-  if [ "$2" = "$3" ]; then
-    echo "ok   $1: $2"
-  else
-    fail "$1: got '$2', want '$3'"
-  fi
-}
-fail() {  # fail DESCRIPTION: a check that failed on its own terms
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
-finish_checks() {
-  [ "$failures" -eq 0 ] || exit 1
-  echo "all checks passed"
-}
+source "$tests/lib/checks.sh"
 
 # Waiting for states, not for time: each wait ends as soon as the state is
 # there and gives up after its bound.

@@ -13,16 +13,8 @@ version=1.0.0
 name=Umrechnungsprogramm
 package=umrechnungsprogramm
 source="$1" build="$2" linux="$3" app_id="$4"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 
-failures=0
-expect() {  # expect WHAT GOT WANTED
-  if [ "$2" = "$3" ]; then
-    echo "ok   $1: '$2'"
-  else
-    echo "FAIL $1: '$2', want '$3'"
-    failures=$((failures + 1))
-  fi
-}
 # The footer of .TH, its fourth argument: the source of the page.
 man_footer() { sed -n 's/^\.TH [^"]*"[^"]*" "\([^"]*\)".*/\1/p' "$1"; }
 # The newest release comes first.
@@ -47,4 +39,4 @@ expect "the README names the package" "$([ -n "$mentions" ] && echo yes)" yes
 while read -r mention; do
   expect "the package the README names" "$mention" "${package}_${version}_amd64.deb"
 done <<<"$mentions"
-[ "$failures" -eq 0 ]
+finish_checks

@@ -15,8 +15,7 @@ rm -rf "$build"
 cmake -S "$fixture" -B "$build" -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
 cmake --build "$build" >/dev/null
 
-failures=0
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 
 # Each test of the fixture and what the scripts' ctest makes of it alone:
 # pass, pass as a declared skip, or fail.
@@ -71,8 +70,5 @@ named=$(sed -n 's/^FAIL \([^ ]*\) skipped, .*/\1/p' <<<"$output" | sort)
 [ "$named" = "$(printf '%s\n' "${expected_failures[@]}" | sort)" ] ||
   fail "the whole run names these skips as failures:"$'\n'"$named"$'\n'"$output"
 
-if ((failures > 0)); then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "ok: ${#cases[@]} tests alone and together"
+echo "${#cases[@]} tests alone and together"
+finish_checks
