@@ -5,7 +5,8 @@
 # Every time stamp comes from one instant: SOURCE_DATE_EPOCH when the
 # environment sets it, else the time of the last commit, else (a source
 # tree outside git) the time of configuring. It gives the year of the
-# window's information text and the file times inside the Debian package.
+# window's information text; a Debian package's build sets it from the
+# newest entry of debian/changelog.
 # Build paths are mapped away in everything the compiler writes (debug
 # information, __FILE__), so the linker's build ID does not depend on them.
 

@@ -25,6 +25,78 @@ as_root() {
   fi
 }
 
+# The package manager's locks. On a fresh desktop another apt or
+# unattended-upgrades often holds them for minutes; the scripts wait for
+# them (UMR_APT_LOCK_WAIT seconds, 30 minutes unless set) and say so,
+# rather than fail at once.
+UMR_APT_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock
+               /var/cache/apt/archives/lock)
+
+# umr_lock_holder: the process (PID and name) that holds one of the
+# package manager's locks, if any. apt and dpkg lock with fcntl, whose
+# locks /proc/locks lists by the locked file's inode; the holder's open
+# files tell the lock file from a file of the same inode number elsewhere
+# (a root of another release on another file system).
+umr_lock_holder() {
+  local lock inode pid kind id fd holds
+  for lock in "${UMR_APT_LOCKS[@]}"; do
+    inode=$(stat -c %i "$lock" 2>/dev/null) || continue
+    # "1: POSIX ADVISORY WRITE PID MAJOR:MINOR:INODE START END"; a blocked
+    # waiter's line has "->" before POSIX.
+    while read -r _ kind _ _ pid id _; do
+      [ "$kind" = POSIX ] || [ "$kind" = OFDLCK ] || continue
+      [ "${id##*:}" = "$inode" ] || continue
+      holds=yes
+      if [ -r "/proc/$pid/fd" ]; then
+        holds=no
+        for fd in "/proc/$pid/fd"/*; do
+          [ "$(readlink "$fd" 2>/dev/null)" = "$lock" ] && { holds=yes; break; }
+        done
+      fi
+      if [ "$holds" = yes ]; then
+        echo "$lock, held by process $pid ($(cat "/proc/$pid/comm" 2>/dev/null || echo '?'))"
+        return 0
+      fi
+    done </proc/locks
+  done
+  return 1
+}
+
+# apt_get ARGS...: apt-get as root, once the package manager's locks are
+# free. While another process holds one, it says which and waits, up to
+# UMR_APT_LOCK_WAIT seconds in all; apt-get itself waits for dpkg's lock
+# for the rest of that time, should another process take it in between.
+apt_get() {
+  local limit="${UMR_APT_LOCK_WAIT:-1800}" started=$SECONDS holder said="" status errors
+  errors=$(mktemp)
+  while true; do
+    while holder=$(umr_lock_holder); do
+      if ((SECONDS - started >= limit)); then
+        echo "error: the package manager stayed locked for $limit s: $holder" >&2
+        rm -f "$errors"
+        return 1
+      fi
+      if [ "$holder" != "$said" ]; then
+        echo "==> waiting for the package manager (up to $((limit / 60)) minutes): $holder"
+        said=$holder
+      fi
+      sleep 2
+    done
+    status=0
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get \
+      -o DPkg::Lock::Timeout=$((limit - (SECONDS - started))) "$@" 2>"$errors" || status=$?
+    # apt-get update does not wait for the lists' lock: taken between the
+    # look above and apt's own, it is waited for here.
+    if ((status != 0)) && grep -q '^E: Could not get lock' "$errors" &&
+       ((SECONDS - started < limit)); then
+      continue
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
+  done
+}
+
 # ensure_packages PKG...: installs those of PKG that are not installed yet.
 ensure_packages() {
   local missing=()
@@ -36,21 +108,31 @@ ensure_packages() {
   done
   [ "${#missing[@]}" -eq 0 ] && return 0
   echo "==> installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  as_root apt-get update -qq
-  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# ensure_build_depends: installs what building needs, the build
+# dependencies that debian/control declares (with those of the tests),
+# when dpkg-checkbuilddeps finds one missing or is not there itself.
+ensure_build_depends() {
+  if command -v dpkg-checkbuilddeps >/dev/null &&
+     (cd "$UMR_ROOT" && dpkg-checkbuilddeps 2>/dev/null); then
+    return 0
+  fi
+  echo "==> installing the build dependencies of debian/control"
+  apt_get update -qq
+  (cd "$UMR_ROOT" && apt_get build-dep -y -qq --no-install-recommends ./)
 }
 
 # Each package the scripts install is named once, in the group that needs
 # it; a script installs the groups it uses.
 #
-# What building the programs needs: the compiler, CMake with make and Ninja
-# (the presets build with Ninja), CLI11 for umrechnen, Qt 6 Widgets for the
-# window (xcb for a window state Qt does not set, Qt's German texts to
-# embed), and Wine's bitmap "MS Sans Serif" with fontTools to prepare it
-# (without them the window falls back to a scalable font).
-UMR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config libcli11-dev qt6-base-dev qt6-translations-l10n
-                    libxcb1-dev libglib2.0-dev fonts-wine python3-fonttools fonts-dejavu-core)
+# What building the programs needs is debian/control's Build-Depends, which
+# ensure_build_depends installs: the compiler, CMake with Ninja (the presets
+# build with Ninja), CLI11 for umrechnen, Qt 6 Widgets for the window (xcb
+# for a window state Qt does not set, Qt's German texts to embed), Wine's
+# bitmap "MS Sans Serif" with fontTools to prepare it, and GoogleTest.
 # A private X server with a window manager, its tools and a private D-Bus
 # session bus: the window tests, the screenshot and the start-up benchmark.
 UMR_X_SERVER_PACKAGES=(xvfb openbox x11-utils dbus)
@@ -58,21 +140,20 @@ UMR_X_SERVER_PACKAGES=(xvfb openbox x11-utils dbus)
 UMR_SCREEN_PACKAGES=(xdotool imagemagick)
 # The layout of the C++ files (scripts/check_format and its test).
 UMR_FORMAT_PACKAGES=(clang-format)
-# What the tests need on top: GoogleTest, the locales they switch between,
+# What the tests need on top of the build dependencies: the locales they switch between,
 # clang with libFuzzer for the fuzz run, mutter as a second window manager,
 # keyboard layouts, the clipboard and xrandr's monitors, OCR with German to
 # read what the screen shows, a headless weston with XWayland and Qt's
 # Wayland plugin for the Wayland tests, dconf for GNOME's formats setting,
-# and for the packaging tests the desktop's validators, dpkg-dev, lintian
-# and reuse, python3 to type into bash on a pty for the completion, and the
+# and for the packaging tests the desktop's validators, dpkg-dev and reuse, python3 to type into bash on a pty for the completion, and the
 # Unicode Character Database that the table of invisible characters is
 # generated from and checked against.
 UMR_TEST_PACKAGES=("${UMR_X_SERVER_PACKAGES[@]}" "${UMR_SCREEN_PACKAGES[@]}" "${UMR_FORMAT_PACKAGES[@]}"
-                   libgtest-dev libgmock-dev locales-all clang libclang-rt-dev
+                   locales-all clang libclang-rt-dev
                    mutter x11-xkb-utils x11-xserver-utils xclip
                    tesseract-ocr tesseract-ocr-deu
                    libglib2.0-bin dconf-service dconf-gsettings-backend gsettings-desktop-schemas
-                   desktop-file-utils appstream dpkg-dev lintian reuse man-db at-spi2-core
+                   desktop-file-utils appstream dpkg-dev reuse man-db at-spi2-core
                    python3-pyatspi weston xwayland qt6-wayland python3 unicode-data)
 # The second processor of the tests: Debian's ARM64 cross compiler and
 # qemu's user-mode emulator to run what it builds (GoogleTest is built for

@@ -15,8 +15,8 @@ umr_debian_mirror() {
     awk -v release="$codename" '$2 == release { print $1; exit }'
 }
 
-# debian_root_make SUITE DIR: a minimal root of SUITE in the new folder DIR,
-# with git (the packaging tests read the tree through it).
+# debian_root_make SUITE DIR: a minimal root of SUITE in the new folder DIR:
+# the release's essential packages and apt, nothing else.
 debian_root_make() {
   local suite=$1 dir=$2 mirror
   mirror=$(umr_debian_mirror)
@@ -25,7 +25,7 @@ debian_root_make() {
     return 1
   fi
   ensure_packages debootstrap
-  if ! as_root debootstrap --variant=minbase --include=git "$suite" "$dir" "$mirror" \
+  if ! as_root debootstrap --variant=minbase "$suite" "$dir" "$mirror" \
     >"$dir.debootstrap.log" 2>&1; then
     tail -n 30 "$dir.debootstrap.log" >&2
     return 1
@@ -36,11 +36,23 @@ debian_root_make() {
     as_root tee "$dir/etc/apt/apt.conf.d/90umr-valid-until" >/dev/null
 }
 
+# debian_root_unpack TARBALL DIR: a new root in DIR from a tarball of one.
+debian_root_unpack() {
+  as_root mkdir -p "$2"
+  as_root tar -C "$2" -xzf "$1"
+}
+
 # debian_root_mount DIR / debian_root_unmount DIR: the kernel's file systems
 # inside the root (processes, devices, terminals, shared memory), which the
-# tests' X servers, sessions and ptys need.
+# tests' X servers, sessions and ptys need; and, when UMR_APT_CACHE names a
+# folder, that folder as apt's cache of downloaded packages, so that roots
+# made one after the other download each package once.
 debian_root_mount() {
   local dir=$1
+  if [ -n "${UMR_APT_CACHE:-}" ]; then
+    as_root mkdir -p "$UMR_APT_CACHE/partial"
+    as_root mount --bind "$UMR_APT_CACHE" "$dir/var/cache/apt/archives"
+  fi
   as_root mount -t proc proc "$dir/proc"
   as_root mount --rbind /sys "$dir/sys"
   as_root mount --make-rslave "$dir/sys"
@@ -52,7 +64,7 @@ debian_root_unmount() {
   local dir=$1 point
   [ -d "$dir" ] || return 0
   debian_root_end_processes "$dir"
-  for point in dev/shm dev/pts dev sys proc; do
+  for point in dev/shm dev/pts dev sys proc var/cache/apt/archives; do
     if mountpoint -q "$dir/$point"; then
       as_root umount -R "$dir/$point" || as_root umount -R -l "$dir/$point"
     fi
@@ -82,7 +94,6 @@ debian_root_copy_tree() {
     git ls-files -z --cached --others --exclude-standard
     printf '.git\0'
   } | tar --null --ignore-failed-read -T - -cf - 2>/dev/null) | as_root tar -C "$dir/src" -xf -
-  debian_root_run "$dir" git config --global --add safe.directory /src
 }
 
 # debian_root_run DIR COMMAND...: COMMAND in DIR/src as root inside the root,
