@@ -68,7 +68,7 @@ cp "$first"/*.dsc "$first"/*.tar.xz "$first"/*.changes "$first"/*.buildinfo "$fi
   "$first/build.log" "$out/a/"
 cp "$second"/*.deb "$second/build.log" "$out/b/"
 
-stage "Debian's tools: blhc, lintian, piuparts"
+stage "Debian's tools: blhc, lintian, the packages' relationships, piuparts"
 apt_get install -y -qq --no-install-recommends blhc lintian piuparts >/dev/null
 failures=0
 for folder in "$first" "$second"; do
@@ -89,6 +89,11 @@ lintian_status=0
 sed 's/^/    /' "$out/lintian.txt"
 echo "    lintian $(lintian --version | sed 's/^Lintian v//'): exit status $lintian_status, $(grep -c '^[EWIPX]: ' "$out/lintian.txt" || true) tags reported, $(grep -c '^N: [0-9]* tags overridden\|^O: ' "$out/lintian.txt" || true) overridden"
 ((lintian_status == 0)) || failures=$((failures + 1))
+
+echo "the packages' relationships:"
+if ! bash "$UMR_ROOT/tests/packaging/package_relationships.sh" "$first" | sed 's/^/    /'; then
+  failures=$((failures + 1))
+fi
 
 # piuparts: each package alone into the minimal root, with what it
 # depends on; removed, purged, and the root's files compared with before.
