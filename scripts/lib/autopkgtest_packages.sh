@@ -14,7 +14,8 @@ packages=$1
 
 stage "autopkgtest"
 apt_get update -qq
-apt_get install -y -qq --no-install-recommends autopkgtest >/dev/null
+# dpkg-dev: autopkgtest unpacks the .dsc with dpkg-source.
+apt_get install -y -qq --no-install-recommends autopkgtest dpkg-dev >/dev/null
 debs=()
 for deb in "$packages"/*.deb; do
   case "$deb" in *-dbgsym_*) ;; *) debs+=("$deb") ;; esac
