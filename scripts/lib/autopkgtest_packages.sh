@@ -30,3 +30,5 @@ if ((status != 0)); then
   echo "FAIL the package's tests did not all pass" >&2
   exit 1
 fi
+# The suite that may follow in this root tests the build tree, not these.
+apt_get purge -y -qq umrechnen umrechnungsprogramm >/dev/null
