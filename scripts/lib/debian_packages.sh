@@ -39,6 +39,7 @@ debian_packages_build_and_check() {
 
   echo "==> the same bytes twice: the debs of the two builds"
   for deb in "$out"/a/*.deb; do
+    echo "$(basename "$deb"):"
     "$UMR_ROOT/tests/packaging/compare_packages.sh" "$deb" "$out/b/$(basename "$deb")" \
       "$out/comparison/$(basename "$deb" .deb)" || status=1
   done
