@@ -53,7 +53,7 @@ build_binaries() {
     echo "FAIL the package did not build in $folder (log: $folder/build.log)" >&2
     return 1
   fi
-  grep -E '^(100% tests passed|[0-9]+% tests passed)' "$folder/build.log" || true
+  grep -E '^[0-9]+% tests passed' "$folder/build.log" || true
 }
 
 first="$work/a"
@@ -87,7 +87,7 @@ lintian_status=0
 (cd "$first" && as_builder lintian --pedantic --display-info --show-overrides --tag-display-limit 0 \
   --fail-on error,warning,info,pedantic "$changes") >"$out/lintian.txt" 2>&1 || lintian_status=$?
 sed 's/^/    /' "$out/lintian.txt"
-echo "    lintian $(lintian --version | sed 's/^Lintian v//'): exit status $lintian_status, $(grep -c '^[EWIPX]: ' "$out/lintian.txt" || true) tags reported, $(grep -c '^N: [0-9]* tags overridden\|^O: ' "$out/lintian.txt" || true) overridden"
+echo "    lintian $(lintian --version | sed 's/^Lintian v//'): exit status $lintian_status, $(grep -c '^[EWIPX]: ' "$out/lintian.txt" || true) tags reported, $(grep -c '^O: ' "$out/lintian.txt" || true) overridden"
 ((lintian_status == 0)) || failures=$((failures + 1))
 
 echo "the packages' relationships:"

@@ -140,20 +140,22 @@ UMR_X_SERVER_PACKAGES=(xvfb openbox x11-utils dbus)
 UMR_SCREEN_PACKAGES=(xdotool imagemagick)
 # The layout of the C++ files (scripts/check_format and its test).
 UMR_FORMAT_PACKAGES=(clang-format)
-# What the tests need on top of the build dependencies: the locales they switch between,
-# clang with libFuzzer for the fuzz run, mutter as a second window manager,
-# keyboard layouts, the clipboard and xrandr's monitors, OCR with German to
-# read what the screen shows, a headless weston with XWayland and Qt's
-# Wayland plugin for the Wayland tests, dconf for GNOME's formats setting,
-# and for the packaging tests the desktop's validators, dpkg-dev and reuse, python3 to type into bash on a pty for the completion, and the
-# Unicode Character Database that the table of invisible characters is
-# generated from and checked against.
+# What the tests need on top of the build dependencies: the locales they
+# switch between, clang with libFuzzer for the fuzz run, mutter as a second
+# window manager, keyboard layouts, the clipboard and xrandr's monitors,
+# OCR with German to read what the screen shows, a headless weston with
+# XWayland and Qt's Wayland plugin for the Wayland tests, dconf for GNOME's
+# formats setting, and for the packaging tests the desktop's validators,
+# dpkg-dev, reuse, python3-debian to read debian/copyright, python3 to type
+# into bash on a pty for the completion, and the Unicode Character Database
+# that the table of invisible characters is generated from and checked
+# against.
 UMR_TEST_PACKAGES=("${UMR_X_SERVER_PACKAGES[@]}" "${UMR_SCREEN_PACKAGES[@]}" "${UMR_FORMAT_PACKAGES[@]}"
                    locales-all clang libclang-rt-dev
                    mutter x11-xkb-utils x11-xserver-utils xclip
                    tesseract-ocr tesseract-ocr-deu
                    libglib2.0-bin dconf-service dconf-gsettings-backend gsettings-desktop-schemas
-                   desktop-file-utils appstream dpkg-dev reuse man-db at-spi2-core
+                   desktop-file-utils appstream dpkg-dev reuse python3-debian man-db at-spi2-core
                    python3-pyatspi weston xwayland qt6-wayland python3 unicode-data)
 # The second processor of the tests: Debian's ARM64 cross compiler and
 # qemu's user-mode emulator to run what it builds (GoogleTest is built for
@@ -163,6 +165,17 @@ UMR_BENCH_PACKAGES=("${UMR_X_SERVER_PACKAGES[@]}" libbenchmark-dev)
 UMR_SCREENSHOT_PACKAGES=("${UMR_X_SERVER_PACKAGES[@]}" "${UMR_SCREEN_PACKAGES[@]}")
 
 umr_jobs() { nproc 2>/dev/null || echo 2; }
+
+# umr_tree_tar [PATH...]: the source tree as it is in this checkout, as a
+# tar stream on standard output: every tracked file and every untracked one
+# git does not ignore (so uncommitted work counts, and no build folder),
+# and each PATH given besides.
+umr_tree_tar() {
+  (cd "$UMR_ROOT" && {
+    git ls-files -z --cached --others --exclude-standard
+    [ "$#" -eq 0 ] || printf '%s\0' "$@"
+  } | tar --null --ignore-failed-read -T - -cf - 2>/dev/null)
+}
 
 # Every build is a preset of CMakePresets.json: its folder, its options and
 # its targets are written there once, for the scripts and for a developer.

@@ -7,6 +7,20 @@
 # in another, and between them the check that the two builds gave the same
 # bytes. The packages and the tools' reports land in build-package/SUITE.
 
+# debian_packages_workspace SUITE: a new folder for the roots of SUITE, in
+# `work`, with apt's shared cache of downloads (UMR_APT_CACHE) in it; on
+# exit whatever is still mounted there is unmounted and the folder removed.
+debian_packages_workspace() {
+  work=$(mktemp -d "${TMPDIR:-/var/tmp}/umr-$1.XXXXXX")
+  export UMR_APT_CACHE="$work/archives"
+  trap debian_packages_remove_workspace EXIT
+}
+debian_packages_remove_workspace() {
+  debian_root_unmount "$work/build"
+  debian_root_unmount "$work/test"
+  as_root rm -rf --one-file-system "$work"
+}
+
 # debian_packages_base SUITE WORK: the minimal root of SUITE, kept as the
 # tarball every later root starts from.
 debian_packages_base() {
@@ -66,8 +80,7 @@ debian_packages_build_here() {
   tree="$out/$name-$version"
   rm -rf "$out"
   mkdir -p "$tree"
-  (cd "$UMR_ROOT" && git ls-files -z --cached --others --exclude-standard |
-    tar --null --ignore-failed-read -T - -cf -) | tar -C "$tree" -xf -
+  umr_tree_tar | tar -C "$tree" -xf -
   if ! (cd "$tree" && dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1); then
     tail -n 60 "$out/build.log" >&2
     echo "FAIL the packages did not build here (log: $out/build.log)" >&2

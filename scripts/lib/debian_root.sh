@@ -90,10 +90,7 @@ debian_root_end_processes() {
 debian_root_copy_tree() {
   local dir=$1
   as_root mkdir -p "$dir/src"
-  (cd "$UMR_ROOT" && {
-    git ls-files -z --cached --others --exclude-standard
-    printf '.git\0'
-  } | tar --null --ignore-failed-read -T - -cf - 2>/dev/null) | as_root tar -C "$dir/src" -xf -
+  umr_tree_tar .git | as_root tar -C "$dir/src" -xf -
 }
 
 # debian_root_run DIR COMMAND...: COMMAND in DIR/src as root inside the root,

@@ -67,6 +67,28 @@ selection_is() {  # selection_is SELECTION TEXT
   [ "${held%x}" = "$2" ]
 }
 
+# What the clipboard holds when a copy did not happen: a copy of an empty
+# selection leaves the clipboard as it was.
+sentinel='<nothing was copied>'
+
+# Reads a field as a user would: click into it, select all, copy. The copy
+# reaches the clipboard a moment later, so the clipboard is polled; an
+# empty field copies nothing and reads as "" once the polling gives up.
+read_field() {  # read_field X Y: the text of the field at client coordinates X, Y
+  set_selection clipboard "$sentinel"
+  click "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  local value
+  for _ in $(seq 1 20); do
+    value="$(xclip -o -selection clipboard 2>/dev/null || true)"
+    if [ "$value" != "$sentinel" ]; then
+      printf '%s' "$value"
+      return
+    fi
+    sleep 0.1
+  done
+}
+
 # mutter_frames_qt_windows_here: whether the installed mutter frames the
 # program's window on Xvfb, as the tests that measure the frame need.
 # mutter 43 (Debian 12) does; mutter 48 (Debian 13) runs as the X11 window

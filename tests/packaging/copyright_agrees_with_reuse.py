@@ -9,12 +9,15 @@ them) says: the Files stanza that applies to a file (the last one whose
 pattern matches) names the file's licences, and its copyright field holds
 each of the file's copyright lines. Each pattern of a Files stanza matches
 some file, and each licence named has its text: in the stanza, or in a
-License paragraph of its own. Prints one line for each disagreement, with
-the file it concerns; exits with 1 on any.
+License paragraph of its own. debian/copyright is read, and its Files
+patterns matched, by python3-debian, as Debian's tools read it. Prints one
+line for each disagreement, with the file it concerns; exits with 1 on any.
 """
 import re
 import subprocess
 import sys
+
+import debian.copyright
 
 
 def tag_values(document):
@@ -67,85 +70,52 @@ def holder(line):
 # REUSE-IgnoreEnd
 
 
-def paragraphs(text):
-    """The deb822 paragraphs of TEXT, each {lower-case field: value}; a
-    value's continuation lines follow its first line after a newline."""
-    paragraph, field = {}, None
-    for number, line in enumerate(text.splitlines() + [""], 1):
-        if not line.strip():
-            if paragraph:
-                yield paragraph
-            paragraph, field = {}, None
-        elif line[0] in " \t":
-            if field is None:
-                raise ValueError(f"debian/copyright:{number}: a continuation line without a field")
-            paragraph[field] += "\n" + line.strip()
-        else:
-            name, sep, value = line.partition(":")
-            field = name.strip().lower()
-            if not sep or field in paragraph:
-                raise ValueError(f"debian/copyright:{number}: not a new field: {line}")
-            paragraph[field] = value.strip()
-
-
-def glob_regex(pattern):
-    """A Files pattern as a regular expression: * matches any characters,
-    / included; ? any one; a backslash quotes *, ? or itself."""
-    out = ""
-    for quoted, char in re.findall(r"\\([*?\\])|(.)", pattern, re.DOTALL):
-        out += re.escape(quoted) if quoted else {"*": ".*", "?": "."}.get(char, re.escape(char))
-    return re.compile(out, re.DOTALL)
-
-
 def licence_names(expression):
-    """The licences an expression names: its first line without its
-    operators."""
-    words = re.split(r"[\s(),]+", expression.split("\n", 1)[0])
+    """The licences an expression names, without its operators."""
+    words = re.split(r"[\s(),]+", expression)
     return {word for word in words if word and word.lower() not in ("and", "or")}
 
 
 def main():
     source = sys.argv[1]
     with open(f"{source}/debian/copyright", encoding="utf-8") as file:
-        stanzas = list(paragraphs(file.read()))
+        copyright = debian.copyright.Copyright(file)
     files = reuse_view(source)
     problems = []
 
-    file_stanzas = [s for s in stanzas if "files" in s]
-    for stanza in file_stanzas:
-        stanza["patterns"] = [(p, glob_regex(p)) for p in stanza["files"].split()]
-        stanza["licences"] = licence_names(stanza.get("license", ""))
-        stanza["holders"] = {holder(line) for line in stanza.get("copyright", "").splitlines()}
-    for stanza in file_stanzas:
-        for pattern, regex in stanza["patterns"]:
-            if not any(regex.fullmatch(name) for name in files):
+    # A License paragraph of its own: its name as synopsis, its text below.
+    described = {p.license.synopsis for p in copyright.all_license_paragraphs()}
+    stanzas = list(copyright.all_files_paragraphs())
+    for stanza in stanzas:
+        where = f"debian/copyright (Files: {' '.join(stanza.files)})"
+        for pattern in stanza.files:
+            regex = debian.copyright.globs_to_re([pattern])
+            if not any(regex.match(name) for name in files):
                 problems.append(f"debian/copyright: Files: {pattern} matches no file")
-
-    # A License paragraph of its own: its name on the first line, its text below.
-    described = {s["license"].split("\n", 1)[0].strip() for s in stanzas
-                 if "\n" in s.get("license", "") and "files" not in s and "format" not in s}
-    for stanza in file_stanzas:
-        if "\n" not in stanza.get("license", ""):
-            for name in sorted(stanza["licences"] - described):
-                problems.append(f"debian/copyright: License {name} (Files: {stanza['files']}) "
+        names = licence_names(stanza.license.synopsis)
+        if not names:
+            problems.append(f"{where} names no licence")
+        if not stanza.license.text:
+            for name in sorted(names - described):
+                problems.append(f"debian/copyright: License {name} ({where}) "
                                 "has no text and no License paragraph")
-        if not stanza["licences"]:
-            problems.append(f"debian/copyright: Files: {stanza['files']} names no licence")
 
     for name, (licences, copyrights) in sorted(files.items()):
-        matching = [s for s in file_stanzas if any(r.fullmatch(name) for _, r in s["patterns"])]
-        if not matching:
+        # The last stanza whose pattern matches applies.
+        stanza = copyright.find_files_paragraph(name)
+        if stanza is None:
             problems.append(f"{name}: no Files stanza of debian/copyright matches it")
             continue
-        stanza = matching[-1]
-        where = f"debian/copyright (Files: {' '.join(p for p, _ in stanza['patterns'])})"
-        if stanza["licences"] != licences:
-            problems.append(f"{name}: {where} says License: {' '.join(sorted(stanza['licences']))}, "
+        where = f"debian/copyright (Files: {' '.join(stanza.files)})"
+        named = licence_names(stanza.license.synopsis)
+        if named != licences:
+            problems.append(f"{name}: {where} says License: {' '.join(sorted(named))}, "
                             f"REUSE says {' '.join(sorted(licences)) or 'nothing'}")
+        holders = {holder(line) for line in (stanza.copyright or "").splitlines()}
         if not copyrights:
-            problems.append(f"{name}: REUSE knows no copyright, {where} says {stanza.get('copyright')}")
+            problems.append(f"{name}: REUSE knows no copyright, {where} says {stanza.copyright}")
         for line in copyrights:
-            if holder(line) not in stanza["holders"]:
+            if holder(line) not in holders:
                 problems.append(f"{name}: REUSE's copyright '{holder(line)}' is not in {where}")
 
     for problem in problems:
@@ -154,7 +124,7 @@ def main():
         print(f"{len(problems)} disagreement(s) between debian/copyright and REUSE")
         return 1
     print(f"ok   debian/copyright agrees with REUSE on all {len(files)} files "
-          f"({len(file_stanzas)} Files stanzas)")
+          f"({len(stanzas)} Files stanzas)")
     return 0
 
 

@@ -31,28 +31,6 @@ item_x() { if [ "$1" -lt 4 ]; then echo $((56 + 87)); else echo $((231 + 87)); f
 item_y() { echo $((55 + 39 * ($1 % 4) + 19)); }
 choose_item() { click "$(item_x "$1")" "$(item_y "$1")"; }
 
-# What the clipboard holds when a copy did not happen: a copy of an empty
-# selection leaves the clipboard as it was.
-sentinel='<nothing was copied>'
-
-# Reads a field as a user would: click into it, select all, copy. The copy
-# reaches the clipboard a moment later, so the clipboard is polled; an
-# empty field copies nothing and reads as "" once the polling gives up.
-read_field() {  # read_field X Y
-  set_selection clipboard "$sentinel"
-  click "$1" "$2"
-  xdotool key ctrl+a ctrl+c
-  local value
-  for _ in $(seq 1 20); do
-    value="$(xclip -o -selection clipboard 2>/dev/null || true)"
-    if [ "$value" != "$sentinel" ]; then
-      printf '%s' "$value"
-      return
-    fi
-    sleep 0.1
-  done
-}
-
 type_into() {  # type_into X Y TEXT: replaces the field's text
   click "$1" "$2"
   xdotool key ctrl+a BackSpace
