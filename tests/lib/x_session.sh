@@ -15,8 +15,15 @@ open_x_session() {  # a private X server with openbox, stopped at the end
 }
 
 visible_windows() {  # visible_windows TITLE: the ids of the visible windows titled exactly TITLE
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    is_frame_window "$id" || echo "$id"
+  done
 }
+# mutter 44 and later draw their X11 frames in a client of their own
+# (mutter-x11-frames): its frame windows carry the framed window's title and
+# name that window in _MUTTER_FRAME_FOR. They are not the program's windows.
+is_frame_window() { xprop -id "$1" _MUTTER_FRAME_FOR 2>/dev/null | grep -q 'window id'; }
 visible_window() { visible_windows "$1" | head -n 1; }
 has_visible_window() { [ -n "$(visible_window "$1")" ]; }
 has_no_visible_window() { [ -z "$(visible_window "$1")" ]; }
@@ -87,17 +94,6 @@ read_field() {  # read_field X Y: the text of the field at client coordinates X,
     fi
     sleep 0.1
   done
-}
-
-# mutter_frames_qt_windows_here: whether the installed mutter frames the
-# program's window on Xvfb, as the tests that measure the frame need.
-# mutter 43 (Debian 12) does; mutter 48 (Debian 13) runs as the X11 window
-# manager but sets no _NET_FRAME_EXTENTS on the program's window there (its
-# frames now come from a client of their own, mutter-x11-frames).
-mutter_frames_qt_windows_here() {
-  local major
-  major="$(mutter --version 2>/dev/null | sed -n 's/^mutter \([0-9]*\).*/\1/p' | head -n 1)"
-  [ -n "$major" ] && [ "$major" -lt 48 ]
 }
 
 read_origin() {  # the client area's top-left corner on the screen

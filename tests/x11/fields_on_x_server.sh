@@ -46,10 +46,6 @@ if [ -n "${3:-}" ]; then
   UMR_WM_PID=$!
   wait_until 100 other_window_manager || { echo "FAIL the window manager '$3' did not start"; exit 1; }
   echo "note: under the window manager $(window_manager)"
-  if [ "$(window_manager)" = Mutter ] && ! mutter_frames_qt_windows_here; then
-    echo "skipped: $(mutter --version | head -n 1) frames no Qt window on Xvfb"
-    exit 77
-  fi
 fi
 setxkbmap -layout de
 work="$(mktemp -d)"

@@ -118,11 +118,6 @@ run_case() {  # run_case WM SCREEN DPI CHECKED MONITORS
     mutter --x11 --replace >/dev/null 2>&1 &
     UMR_WM_PID=$!
     wait_until 100 is_mutter || { fail "$name: mutter starts"; stop_x_server; return; }
-    if ! mutter_frames_qt_windows_here; then
-      echo "skipped: $name: $(mutter --version | head -n 1) frames no Qt window on Xvfb"
-      stop_x_server
-      return
-    fi
     set_dpi
   fi
   if ! start_program; then
