@@ -38,6 +38,9 @@ void WindowPlaceTest::placeByFrameAndMonitors_data() {
   QTest::newRow("one pixel too wide: moved 1")  << QSize(833, 661) << one    << QPoint(191, 107);
   QTest::newRow("too tall to fit: top-left")    << QSize(883, 829) << one    << QPoint(0, 0);
   QTest::newRow("wider than the work area")     << QSize(1030, 400) << one   << QPoint(0, 0);
+  QTest::newRow("as wide as the work area")     << QSize(1024, 400) << one   << QPoint(0, 107);
+  QTest::newRow("as tall as the work area")     << QSize(460, 768) << one    << QPoint(192, 0);
+  QTest::newRow("as wide as within the panels") << QSize(976, 400) << panels << QPoint(48, 107);
   QTest::newRow("within the panels: stays")     << QSize(460, 435) << panels << QPoint(192, 107);
   QTest::newRow("below the panel: moved up")    << QSize(460, 720) << panels << QPoint(192, 48);
   QTest::newRow("too tall for the panels")      << QSize(460, 740) << panels << QPoint(48, 30);
