@@ -97,4 +97,19 @@ std::optional<QMargins> RequestFrameExtents(const QWidget& window) {
   return found;
 }
 
+std::optional<bool> PointerButtonsHeld() {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return std::nullopt;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return std::nullopt;
+  xcb_query_pointer_reply_t* reply =
+      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+  if (reply == nullptr) return std::nullopt;
+  constexpr uint16_t kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
+                                XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
+  const bool held = (reply->mask & kButtons) != 0;
+  std::free(reply);
+  return held;
+}
+
 }  // namespace umr::platform

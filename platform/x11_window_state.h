@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Window states the toolkit does not set by itself on X11.
+// Window states the toolkit does not set by itself on X11, and the pointer
+// state it does not report.
 #pragma once
 
 #include <QMargins>
@@ -19,5 +20,10 @@ void SkipTaskbar(QWidget& window);
 // not yet made, as it answers when asked; nothing where there is no answer
 // or no X11.
 std::optional<QMargins> RequestFrameExtents(const QWidget& window);
+
+// Whether any pointer button is held down now, wherever the pointer is and
+// whichever program grabbed it (a drag from another program); nothing where
+// there is no X11.
+std::optional<bool> PointerButtonsHeld();
 
 }  // namespace umr::platform

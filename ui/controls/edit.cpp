@@ -8,15 +8,20 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QWindow>
+#include <algorithm>
+#include <optional>
 
 #include "decimal_separator.h"
 #include "text_bridge.h"
 #include "typing_limit.h"
 #include "user_characters.h"
+#include "x11_window_state.h"
 
 namespace umr::ui {
 namespace {
@@ -27,6 +32,40 @@ bool IsKeypadDecimalKey(const QKeyEvent* event) {
   return (event->modifiers() & Qt::KeypadModifier) != 0 &&
          (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period) &&
          !event->text().isEmpty();
+}
+
+// The text a key press types, as QLineEdit decides it: printable text, a
+// formatting character (ZWJ and the like, which Ctrl+Shift may type), a
+// private-use character or a surrogate pair; with Ctrl or Ctrl+Shift alone
+// held, nothing (AltGr, which is Ctrl+Alt, types).
+QString TypedText(const QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty()) return {};
+  const QChar first = text.front();
+  if (first.category() == QChar::Other_Format) return text;
+  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return {};
+  const bool pair = first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+  if (first.isPrint() || first.category() == QChar::Other_PrivateUse || pair) return text;
+  return {};
+}
+
+// Characters of a number as the field shows one: sign, digits, either
+// decimal separator, the exponent's letter.
+bool IsNumberCharacter(QChar c) {
+  return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u',' ||
+         c == u'e' || c == u'E';
+}
+
+// Whether a drag that leaves the field ended there, its button let go.
+// X11 tells the pointer's buttons wherever another program grabbed it. A
+// Wayland compositor tells a client nothing of a pointer that drags; where
+// Qt itself sees all pointer input (offscreen, a framebuffer), its own
+// state tells.
+bool DragLetGo() {
+  if (const std::optional<bool> held = umr::platform::PointerButtonsHeld()) return !*held;
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+  return QGuiApplication::mouseButtons() == Qt::NoButton;
 }
 
 }  // namespace
@@ -78,11 +117,36 @@ QString TEdit::WithInserted(const QString& inserted, int at) const {
   return result.insert(at < 0 ? cursorPosition() : at, inserted);
 }
 
+bool TEdit::Takes(const QString& inserted, int at) const {
+  return !inserted.isEmpty() && limit_->Fits(WithInserted(inserted, at));
+}
+
+void TEdit::Refuse() {
+  QApplication::beep();
+  emit InputRefused();
+}
+
 template <typename Change>
 void TEdit::AddedByUser(Change&& change) {
   limit_->Open();
   change();
-  limit_->Close();
+  if (limit_->Close()) Refuse();
+}
+
+TEdit::Selection TEdit::CurrentSelection() const {
+  const int length = static_cast<int>(selectedText().size());
+  if (length == 0) return {cursorPosition(), 0};
+  const int start = static_cast<int>(selectionStart());
+  if (cursorPosition() == start) return {start + length, -length};
+  return {start, length};
+}
+
+void TEdit::Restore(Selection selection) {
+  if (selection.length == 0) {
+    setCursorPosition(selection.start);
+  } else {
+    setSelection(selection.start, selection.length);
+  }
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
@@ -106,44 +170,132 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
                     event->nativeVirtualKey(), event->nativeModifiers(),
                     FromEngine(std::string_view(&separator, 1)), event->isAutoRepeat(),
                     static_cast<quint16>(event->count()));
+    if (!isReadOnly() && !Takes(typed.text())) {
+      Refuse();
+      event->accept();
+      return;
+    }
     AddedByUser([&] { QLineEdit::keyPressEvent(&typed); });
     event->setAccepted(typed.isAccepted());
+    return;
+  }
+  const QString typed = TypedText(event);
+  if (!isReadOnly() && !typed.isEmpty() && !Takes(typed)) {
+    Refuse();
+    event->accept();
     return;
   }
   AddedByUser([&] { QLineEdit::keyPressEvent(event); });
 }
 
-// An input method commits its text up to the first line break.
+// An input method commits its text up to the first line break, where it
+// fits. A refused commit still updates the text being composed.
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
-  const QString commit = FirstLine(event->commitString());
-  if (commit.size() == event->commitString().size()) {
-    AddedByUser([&] { QLineEdit::inputMethodEvent(event); });
-    return;
+  const QString& committed = event->commitString();
+  const QString commit = FirstLine(committed);
+  bool refused = false;
+  if (!committed.isEmpty() && !isReadOnly()) {
+    // The commit replaces the selection, then the range the input method
+    // names around the caret.
+    QString after = text();
+    int caret = cursorPosition();
+    if (hasSelectedText()) {
+      caret = static_cast<int>(selectionStart());
+      after.remove(caret, static_cast<int>(selectedText().size()));
+    }
+    const qsizetype from =
+        std::clamp<qsizetype>(caret + event->replacementStart(), 0, after.size());
+    after.replace(from, std::clamp<qsizetype>(event->replacementLength(), 0, after.size() - from),
+                  commit);
+    refused = commit.isEmpty() || !limit_->Fits(after);
   }
-  QInputMethodEvent line(event->preeditString(), event->attributes());
-  line.setCommitString(commit, event->replacementStart(), event->replacementLength());
-  AddedByUser([&] { QLineEdit::inputMethodEvent(&line); });
-  event->setAccepted(line.isAccepted());
+  if (!refused && commit.size() == committed.size()) {
+    AddedByUser([&] { QLineEdit::inputMethodEvent(event); });
+  } else {
+    QInputMethodEvent line(event->preeditString(), event->attributes());
+    if (!refused) {
+      line.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    }
+    AddedByUser([&] { QLineEdit::inputMethodEvent(&line); });
+    event->setAccepted(line.isAccepted());
+  }
+  if (refused) Refuse();
+  preedit_ = event->preeditString();
+}
+
+void TEdit::CommitComposition() {
+  if (preedit_.isEmpty()) return;
+  if (hasFocus()) QGuiApplication::inputMethod()->commit();
+  if (preedit_.isEmpty()) return;
+  // No input method took it (none running, or it gave up): the field
+  // commits what it shows, and the input method forgets it.
+  QInputMethodEvent commit;
+  commit.setCommitString(preedit_);
+  inputMethodEvent(&commit);
+  if (hasFocus()) QGuiApplication::inputMethod()->reset();
 }
 
 #if QT_CONFIG(draganddrop)
 // Text from elsewhere that does not fit is refused while it is dragged over
-// the field (the pointer shows it, and the drag source learns it).
+// the field (the pointer shows it, and the drag source learns it); the
+// caret does not follow it.
 bool TEdit::TakesDrop(const QDropEvent* event) {
   const QMimeData* dragged = event->mimeData();
   if (event->source() == this || dragged == nullptr || !dragged->hasText()) return true;
-  return limit_->Fits(
-      WithInserted(FirstLine(dragged->text()), cursorPositionAt(event->position().toPoint())));
+  return Takes(FirstLine(dragged->text()), cursorPositionAt(event->position().toPoint()));
 }
 
 void TEdit::dragEnterEvent(QDragEnterEvent* event) {
+  before_drag_ = CurrentSelection();
+  dragged_over_ = true;
+  drag_refused_ = !TakesDrop(event);
+  // The window's own drag events tell when a refused drag leaves: Qt 6.4
+  // delivers a leave only to a widget that took the drag.
+  if (QWindow* window = this->window()->windowHandle()) window->installEventFilter(this);
+  if (drag_refused_) {
+    event->ignore();
+    return;
+  }
   QLineEdit::dragEnterEvent(event);
-  if (!TakesDrop(event)) event->ignore();
 }
 
 void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+  drag_refused_ = !TakesDrop(event);
+  if (drag_refused_) {
+    Restore(before_drag_);
+    event->ignore();
+    return;
+  }
   QLineEdit::dragMoveEvent(event);
-  if (!TakesDrop(event)) event->ignore();
+}
+
+void TEdit::dragLeaveEvent(QDragLeaveEvent* event) {
+  QLineEdit::dragLeaveEvent(event);
+  EndDrag(DragLetGo());
+}
+
+// A drag that leaves gives back the caret and the selection. One that was
+// refused and leaves with no button held was let go over the field: a
+// refused drop, which the drag source ends with a leave instead of a drop.
+void TEdit::EndDrag(bool let_go) {
+  if (!dragged_over_) return;
+  dragged_over_ = false;
+  Restore(before_drag_);
+  if (drag_refused_ && let_go) Refuse();
+  drag_refused_ = false;
+}
+
+bool TEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (dragged_over_ && watched == window()->windowHandle()) {
+    if (event->type() == QEvent::DragLeave) {
+      EndDrag(DragLetGo());
+    } else if (event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+      const auto* drag = static_cast<const QDropEvent*>(event);
+      const QPoint at = mapFrom(window(), drag->position().toPoint());
+      if (!rect().contains(at)) EndDrag(false);
+    }
+  }
+  return QLineEdit::eventFilter(watched, event);
 }
 
 // A drop takes what a paste takes: the dropped text up to its first line
@@ -155,8 +307,11 @@ void TEdit::dropEvent(QDropEvent* event) {
     QLineEdit::dropEvent(event);
     return;
   }
+  dragged_over_ = false;
   if (!TakesDrop(event)) {
-    QApplication::beep();
+    Restore(before_drag_);
+    drag_refused_ = false;
+    Refuse();
     event->ignore();
     return;
   }
@@ -194,6 +349,22 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
+}
+
+// Qt selects the word (which stops at the sign and the separator) and starts
+// its wait for a triple click; the selection then grows to the number.
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  const QString shown = text();
+  const qsizetype at = cursorPositionAt(event->position().toPoint());
+  qsizetype start = at;
+  while (start > 0 && IsNumberCharacter(shown.at(start - 1))) --start;
+  qsizetype end = at;
+  while (end < shown.size() && IsNumberCharacter(shown.at(end))) ++end;
+  const QStringView number = QStringView(shown).mid(start, end - start);
+  if (std::none_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); })) return;
+  setSelection(static_cast<int>(start), static_cast<int>(end - start));
 }
 
 namespace {
@@ -236,11 +407,9 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
 // short would be another number.
 void TEdit::Paste(QClipboard::Mode mode, int at) {
   if (isReadOnly()) return;
-  const QString clipboard = QGuiApplication::clipboard()->text(mode);
-  if (clipboard.isEmpty() && (at >= 0 || !hasSelectedText())) return;
-  const QString pasted = FirstLine(clipboard);
-  if (!limit_->Fits(WithInserted(pasted, at))) {
-    QApplication::beep();
+  const QString pasted = FirstLine(QGuiApplication::clipboard()->text(mode));
+  if (!Takes(pasted, at)) {
+    Refuse();
     return;
   }
   if (at >= 0) setCursorPosition(at);
@@ -272,13 +441,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   switch (event->reason()) {
     case Qt::MouseFocusReason:
     case Qt::PopupFocusReason: break;
-    case Qt::ActiveWindowFocusReason:
-      if (kept_length_ == 0) {
-        setCursorPosition(kept_start_);
-      } else {
-        setSelection(kept_start_, kept_length_);
-      }
-      break;
+    case Qt::ActiveWindowFocusReason: Restore(kept_); break;
     default: SelectAllFromTheStart();
   }
 }
@@ -290,21 +453,7 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     return;
   }
-  if (event->reason() == Qt::ActiveWindowFocusReason) {
-    const int caret = cursorPosition();
-    const int start = static_cast<int>(selectionStart());
-    const int length = static_cast<int>(selectedText().size());
-    if (length == 0) {
-      kept_start_ = caret;
-      kept_length_ = 0;
-    } else if (caret == start) {
-      kept_start_ = start + length;
-      kept_length_ = -length;
-    } else {
-      kept_start_ = start;
-      kept_length_ = length;
-    }
-  }
+  if (event->reason() == Qt::ActiveWindowFocusReason) kept_ = CurrentSelection();
   QLineEdit::focusOutEvent(event);
   setCursorPosition(0);
 }

@@ -27,7 +27,9 @@ bool TypingLimit::Fits(QStringView text) const {
 // ui.qt_behaviour_relied_on).
 QValidator::State TypingLimit::validate(QString& input, int&) const {
   if (!checking_) return Acceptable;
-  return Fits(input) ? Acceptable : Invalid;
+  if (Fits(input)) return Acceptable;
+  refused_ = true;
+  return Invalid;
 }
 
 }  // namespace umr::ui

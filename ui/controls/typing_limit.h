@@ -4,9 +4,10 @@
 // text the program last wrote into it, whichever is more, counted in
 // characters as the user sees them. What the user types, pastes, drops or
 // composes may not leave the text longer than that; a change that would is
-// refused whole: the field keeps its text, caret, selection and undo
-// history. The field opens the check around the user's insertions only;
-// the program's writing, undo and redo pass.
+// refused whole. The field checks its user's insertions before it makes
+// them (a change QLineEdit refuses has already dropped its redo history),
+// and opens this check around them as well, as the last guard; the
+// program's writing, undo and redo pass.
 #pragma once
 
 #include <QStringView>
@@ -28,9 +29,16 @@ class TypingLimit : public QValidator {
   int Ceiling() const;
   bool Fits(QStringView text) const;
 
-  // Checks every change from now until Close.
-  void Open() { checking_ = true; }
-  void Close() { checking_ = false; }
+  // Checks every change from now until Close, which tells whether one was
+  // refused.
+  void Open() {
+    checking_ = true;
+    refused_ = false;
+  }
+  bool Close() {
+    checking_ = false;
+    return refused_;
+  }
 
   State validate(QString& input, int& position) const override;
 
@@ -38,6 +46,7 @@ class TypingLimit : public QValidator {
   int limit_;
   int written_ = 0;
   bool checking_ = false;
+  mutable bool refused_ = false;
 };
 
 }  // namespace umr::ui

@@ -212,6 +212,11 @@ void TUmrForm::BtRechneBackClick(QObject*) {
 void TUmrForm::Convert(TEdit* source, bool back, TEdit* target) {
   const ConversionPair* pair = SelectedPair();
   if (pair == nullptr) return;
+  // The user converts what the field shows, text still being composed
+  // included (the arrow buttons never take the focus, so composing has not
+  // ended by itself).
+  source->CommitComposition();
+  target->CommitComposition();
   const QByteArray utf8 = source->text().toUtf8();
   // The error box is modal: the target is written (with the empty text)
   // only after the user has closed it.

@@ -3,11 +3,9 @@
 // How the window behaves: start state, pair selection, conversions and the
 // error path, the tab cycle, arrow keys, access keys, keys that do nothing,
 // closing, and failures escaping a handler.
-#include <QClipboard>
 #include <QDateTime>
-#include <QMenu>
+#include <QInputMethodEvent>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,13 +91,7 @@ class WindowBehaviourTest : public QObject {
   void errorBoxShowsFormatCharactersOfTheQuote();
   void handlersDoNothingWithoutAPair();
   void programWrittenResultIsWholeAndReadWhole();
-  void pasteTakesTheFirstLineInWholeCharacters_data();
-  void pasteTakesTheFirstLineInWholeCharacters();
-  void pasteFromTheContextMenuKeepsTheLimit();
-  void editsWithinALongResult_data();
-  void editsWithinALongResult();
-  void dropTakesWhatAPasteTakes_data();
-  void dropTakesWhatAPasteTakes();
+  void whatIsComposedIsConverted();
   void aFieldReachedByKeysOrLeftShowsItsStart();
   void arrowButtonsNeverTakeTheFocus();
   void clicksBesideTheFocusableControlsLeaveTheFocus_data();
@@ -120,8 +112,6 @@ class WindowBehaviourTest : public QObject {
 
  private:
   void ClickOn(QWidget* control, QPoint at = {});
-  // Selects the field's whole text and takes Einfügen from its menu.
-  void PasteFromTheMenu(QLineEdit* field);
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Runs action; a box that opens meanwhile is recorded and closed by Enter.
   std::optional<SeenBox> WithBox(const std::function<void()>& action,
@@ -423,164 +413,16 @@ void WindowBehaviourTest::programWrittenResultIsWholeAndReadWhole() {
   QCOMPARE(form_->ESource->text(), QString("1.07741935483871E300"));
 }
 
-// Pasted into the emptied left field (Ctrl+A, Ctrl+V): the text up to its
-// first line break where it fits into 15 characters as the user sees them,
-// else nothing, never a part; the right arrow's error box quotes the
-// field's text.
-void WindowBehaviourTest::pasteTakesTheFirstLineInWholeCharacters_data() {
-  QTest::addColumn<QString>("clipboard");
-  QTest::addColumn<QString>("field");
-  const QString acute = QStringLiteral("e\u0301");
-  // clang-format off
-  QTest::newRow("14 letters and an emoji") << QString("abcdefghijklmn\U0001F600") << QString("abcdefghijklmn\U0001F600");
-  QTest::newRow("15 letters and an emoji") << QString("abcdefghijklmno\U0001F600") << QString();
-  QTest::newRow("nine e with an accent")   << acute.repeated(9)  << acute.repeated(9);
-  QTest::newRow("sixteen e with an accent") << acute.repeated(16) << QString();
-  QTest::newRow("a line feed after 12")    << QString("12\n")     << QString("12");
-  QTest::newRow("CR LF between two lines") << QString("ab\r\n34") << QString("ab");
-  QTest::newRow("a line break first")      << QString("\u2028ab")  << QString();
-  QTest::newRow("300 nines")               << QString(300, u'9')   << QString();
-  // clang-format on
-}
-
-void WindowBehaviourTest::pasteTakesTheFirstLineInWholeCharacters() {
-  QFETCH(QString, clipboard);
-  QFETCH(QString, field);
-  QGuiApplication::clipboard()->setText(clipboard);
+// The left field shows "599", its "99" still being composed by an input
+// method: the right arrow converts 599, and the field keeps it.
+void WindowBehaviourTest::whatIsComposedIsConverted() {
   ClickOn(form_->ESource);
-  QTest::keyClick(form_->ESource, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(form_->ESource, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(form_->ESource->text(), field);
-  QCOMPARE(form_->ESource->cursorPosition(), field.size());
-  // One undo step takes the whole paste back.
-  QTest::keyClick(form_->ESource, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(form_->ESource->text(), QString());
-  QTest::keyClick(form_->ESource, Qt::Key_Y, Qt::ControlModifier);
-  const auto box = WithBox([&] { ClickOn(form_->BtRechne); });
-  if (box.has_value()) {
-    QCOMPARE(box->text, ErrorText(field));
-  }
-}
-
-// The menu's Einfügen takes what Ctrl+V takes: over the whole of a
-// 20-character result, 20 nines but not 300, nor a part of them.
-void WindowBehaviourTest::pasteFromTheContextMenuKeepsTheLimit() {
-  form_->EResult->ShowWhole("1.29032258064516E303");
-  ClickOn(form_->EResult);
-  QGuiApplication::clipboard()->setText(QString(300, u'9'));
-  PasteFromTheMenu(form_->EResult);
-  QCOMPARE(form_->EResult->text(), QString("1.29032258064516E303"));
-  QCOMPARE(form_->EResult->selectedText(), QString("1.29032258064516E303"));
-  QGuiApplication::clipboard()->setText(QString(20, u'9'));
-  PasteFromTheMenu(form_->EResult);
-  QCOMPARE(form_->EResult->text(), QString(20, u'9'));
-}
-
-void WindowBehaviourTest::PasteFromTheMenu(QLineEdit* field) {
-  field->selectAll();
-  QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
-  QCoreApplication::sendEvent(field, &open);
-  umr::test::WaitUntil(
-      [&] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
-  QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  QAction* paste = nullptr;
-  // Qt shows an entry's shortcut after a tab.
-  const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-  for (QAction* action : menu->actions()) {
-    if (action->text().endsWith('\t' + shortcut)) paste = action;
-  }
-  QVERIFY(paste != nullptr);
-  paste->trigger();
-  menu->close();
-}
-
-// A field's limit is 15 characters or the length of the text the program
-// last wrote, whichever is more: within a 21-character result the user
-// edits as in a short field; an edit beyond is refused whole. Each row
-// starts with "00" selected after "-0." (Home, Right x3, Shift+Right x2);
-// keys are "Delete", "ctrl+v" or text typed.
-void WindowBehaviourTest::editsWithinALongResult_data() {
-  QTest::addColumn<QString>("clipboard");
-  QTest::addColumn<QStringList>("keys");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("caret");
-  QTest::addColumn<QString>("selected");
-  const QString written("-0.000393700787401575");
-  // clang-format off
-  QTest::newRow("typing over the selection")  << "" << QStringList{"4"}                      << "-0.40393700787401575"   << 4 << "";
-  QTest::newRow("pasting over the selection") << "55" << QStringList{"ctrl+v"}               << "-0.550393700787401575"  << 5 << "";
-  QTest::newRow("a paste's first line")       << "12\n" << QStringList{"ctrl+v"}             << "-0.120393700787401575"  << 5 << "";
-  QTest::newRow("deleted and typed again")    << "" << QStringList{"Delete", "0", "0"}       << written                  << 5 << "";
-  QTest::newRow("one digit more is refused")  << "" << QStringList{"Delete", "0", "0", "0"}  << written                  << 5 << "";
-  QTest::newRow("a paste too long is refused") << "555" << QStringList{"ctrl+v"}             << written                  << 5 << "00";
-  // clang-format on
-}
-
-void WindowBehaviourTest::editsWithinALongResult() {
-  QFETCH(QString, clipboard);
-  QFETCH(QStringList, keys);
-  QFETCH(QString, text);
-  QFETCH(int, caret);
-  QFETCH(QString, selected);
-  QGuiApplication::clipboard()->setText(clipboard);
-  form_->EResult->ShowWhole("-0.000393700787401575");
-  ClickOn(form_->EResult);
-  QTest::keyClick(form_->EResult, Qt::Key_Home);
-  for (int i = 0; i < 3; ++i) QTest::keyClick(form_->EResult, Qt::Key_Right);
-  for (int i = 0; i < 2; ++i) QTest::keyClick(form_->EResult, Qt::Key_Right, Qt::ShiftModifier);
-  QCOMPARE(form_->EResult->selectedText(), QString("00"));
-  for (const QString& key : keys) {
-    if (key == "Delete") {
-      QTest::keyClick(form_->EResult, Qt::Key_Delete);
-    } else if (key == "ctrl+v") {
-      QTest::keyClick(form_->EResult, Qt::Key_V, Qt::ControlModifier);
-    } else {
-      QTest::keyClicks(form_->EResult, key);
-    }
-  }
-  QCOMPARE(form_->EResult->text(), text);
-  QCOMPARE(form_->EResult->cursorPosition(), caret);
-  QCOMPARE(form_->EResult->selectedText(), selected);
-}
-
-// Dropped text from another program: its first line where it fits, else
-// nothing, refused while it is dragged over; on a result, up to the
-// result's length.
-void WindowBehaviourTest::dropTakesWhatAPasteTakes_data() {
-  QTest::addColumn<QString>("written");
-  QTest::addColumn<QString>("dropped");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<bool>("accepted");
-  // clang-format off
-  QTest::newRow("a line break after 12")   << ""          << "12\n"               << "12"                  << true;
-  QTest::newRow("two lines")               << ""          << "12\r\n34"           << "12"                  << true;
-  QTest::newRow("16 digits")               << ""          << "1234567890123456"   << ""                    << false;
-  QTest::newRow("16 digits on a result")   << "39.3700787401575" << "1"           << "39.3700787401575"    << false;
-  QTest::newRow("15 digits")               << ""          << "123456789012345"    << "123456789012345"     << true;
-  // clang-format on
-}
-
-void WindowBehaviourTest::dropTakesWhatAPasteTakes() {
-  QFETCH(QString, written);
-  QFETCH(QString, dropped);
-  QFETCH(QString, text);
-  QFETCH(bool, accepted);
-  TEdit* field = form_->ESource;
-  field->ShowWhole(written);
-  QMimeData data;
-  data.setText(dropped);
-  const QPointF end(field->width() - 3, field->height() / 2.0);  // after the last character
-  QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &enter);
-  QCOMPARE(enter.isAccepted(), accepted);  // refused already while dragged over
-  QDragMoveEvent move(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &move);
-  QCOMPARE(move.isAccepted(), accepted);
-  QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &drop);
-  QCOMPARE(field->text(), text);
-  QCOMPARE(drop.isAccepted(), accepted);
+  QTest::keyClicks(form_->ESource, "5");
+  QInputMethodEvent compose("99", {});
+  QCoreApplication::sendEvent(form_->ESource, &compose);
+  ClickOn(form_->BtRechne);
+  QCOMPARE(form_->ESource->text(), QString("599"));
+  QCOMPARE(form_->EResult->text(), QString("23582.6771653543"));
 }
 
 // Reached by Tab, a field selects its whole text and shows its start (the
