@@ -143,7 +143,8 @@ endfunction()
 #                  [MAY_SKIP <pattern>])
 # The window program driven by <script> on a display server that the script
 # starts for itself: `<script> <program> <argument>...`. A script exits
-# with 77 (skipped) when a tool it needs is not installed.
+# with 77 (skipped) when a tool it needs is not installed. UMR_TEST_TIMEOUT
+# tells the script its time-out, so that its waits can use what is left.
 function(umr_display_test name script)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT;MAY_SKIP" "ARGS")
   set(may_skip)
@@ -152,7 +153,8 @@ function(umr_display_test name script)
   endif()
   umr_command_test(${name} ${may_skip}
                    COMMAND ${script} $<TARGET_FILE:umrechnungsprogramm> ${arg_ARGS}
-                   PROPERTIES TIMEOUT ${arg_TIMEOUT})
+                   PROPERTIES TIMEOUT ${arg_TIMEOUT}
+                              ENVIRONMENT UMR_TEST_TIMEOUT=${arg_TIMEOUT})
 endfunction()
 
 # umr_private_session_test(<name> COMMAND <program> [<argument>...]

@@ -6,7 +6,9 @@
 # It sets strict mode, `program` (the first argument, the program under
 # test), `here` (the calling script's folder) and `tests` (the tests
 # folder), and a single EXIT trap that kills a program still running
-# (`program_pid`) and then runs what `at_exit` collected, in that order.
+# (`program_pid`), ends every other process the script started (and theirs)
+# and waits until they are gone, and then runs what `at_exit` collected, in
+# that order: no process still writes into a folder being removed.
 
 set -euo pipefail
 program="$1"
@@ -21,12 +23,53 @@ at_exit() {  # at_exit COMMAND: run COMMAND (a string, for eval) when the script
 }
 umr_run_exit_commands() {
   kill_program
+  umr_end_processes
   local command
   for command in "${umr_exit_commands[@]}"; do
     eval "$command" || true
   done
 }
 trap umr_run_exit_commands EXIT
+
+# umr_descendants PID: every process below PID, parents before children.
+umr_descendants() {
+  local child
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+    echo "$child"
+    umr_descendants "$child"
+  done
+}
+umr_alive() {  # umr_alive PID: the process exists and has not ended (a zombie has)
+  local stat
+  stat="$(cat /proc/"$1"/stat 2>/dev/null)" || return 1
+  stat="${stat##*) }"
+  [ "${stat:0:1}" != Z ]
+}
+# umr_end_processes: ends the script's processes (the whole tree, gathered
+# before any parent ends and its children move away): TERM, up to 5 s to
+# end, then KILL; reaps them. A process that outlives KILL is reported.
+umr_end_processes() {
+  local pids pid alive=""
+  pids="$(umr_descendants $$ | sort -un)"
+  for pid in $pids; do umr_alive "$pid" && alive+=" $pid"; done
+  [ -n "$alive" ] || { wait 2>/dev/null || true; return 0; }
+  pids="$alive"
+  # shellcheck disable=SC2086
+  kill -TERM $pids 2>/dev/null || true
+  for _ in $(seq 1 50); do
+    alive=""
+    for pid in $pids; do umr_alive "$pid" && alive+=" $pid"; done
+    [ -z "$alive" ] && break
+    sleep 0.1
+  done
+  # shellcheck disable=SC2086
+  [ -z "$alive" ] || kill -KILL $alive 2>/dev/null || true
+  wait 2>/dev/null || true
+  for pid in $alive; do
+    umr_alive "$pid" && echo "note: clean-up: process $pid ($(cat /proc/"$pid"/comm 2>/dev/null)) did not end"
+  done
+  return 0
+}
 
 require_tools() {  # require_tools TOOL...: skips (77) unless each is installed
   local tool
@@ -54,8 +97,22 @@ run_in_private_session() {  # run_in_private_session "$@"
   outer="$(mktemp -d)"
   UMR_IN_PRIVATE_SESSION=1 "$tests/platform/with_private_session.sh" "$outer/home" "$0" "$@" ||
     status=$?
-  rm -rf "$outer"
+  umr_remove_scratch "$outer"
   exit "$status"
+}
+
+# umr_remove_scratch DIR: removes DIR. Services the private session's bus
+# started end with the bus, a moment later, and may still write there: a
+# few tries over 5 s; what still cannot be removed is reported, and the
+# checks' verdict stands.
+umr_remove_scratch() {
+  local error=""
+  for _ in $(seq 1 25); do
+    error="$(rm -rf "$1" 2>&1)" && return 0
+    sleep 0.2
+  done
+  echo "note: clean-up: $1 was left behind: $error"
+  return 0
 }
 
 source "$tests/lib/checks.sh"

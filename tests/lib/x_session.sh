@@ -39,11 +39,19 @@ start_program() {
   env "$@" "$program" &
   program_pid=$!
   window=""
-  if ! wait_until 200 has_visible_window Umrechnungsprogramm; then
-    kill -0 "$program_pid" 2>/dev/null && start_failure="no window within 20 s" ||
+  local bound started=$SECONDS
+  bound="$(window_wait_bound)"
+  if ! wait_until "$((bound * 10))" has_visible_window Umrechnungsprogramm; then
+    if kill -0 "$program_pid" 2>/dev/null; then
+      start_failure="no visible window titled Umrechnungsprogramm within $bound s"
+      start_failure+=" ($(process_state "$program_pid"))"
+    else
       start_failure="the program ended without a window"
+    fi
     return 1
   fi
+  [ $((SECONDS - started)) -lt 5 ] ||
+    echo "note: the window took $((SECONDS - started)) s to show (a loaded machine?)"
   window="$(visible_window Umrechnungsprogramm)"
   start_failure="the window manager did not frame the window"
   wait_until 50 is_framed "$window" || return 1
@@ -52,6 +60,19 @@ start_program() {
     return 1
   fi
   read_origin
+}
+
+# How long to wait for the window: what the test's time-out (UMR_TEST_TIMEOUT,
+# from its registration) leaves after 15 s for the rest, at least 20 s.
+window_wait_bound() {
+  local left=$(( ${UMR_TEST_TIMEOUT:-60} - SECONDS - 15 ))
+  echo $(( left > 20 ? left : 20 ))
+}
+process_state() {  # process_state PID: what a running program is doing, for a report
+  local state wchan
+  state="$(sed -n 's/^State:[[:space:]]*//p' /proc/"$1"/status 2>/dev/null)"
+  wchan="$(cat /proc/"$1"/wchan 2>/dev/null || true)"
+  echo "it is running: ${state:-unknown}${wchan:+, waiting in $wchan}"
 }
 
 start_program_or_fail() {  # start_program_or_fail [VARIABLE=VALUE...]: ends the script when it fails
