@@ -20,7 +20,7 @@
 #   checks under that window manager instead of openbox.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 source "$tests/lib/x_session.sh"
-require_tools xclip setxkbmap import compare convert tesseract dbus-run-session
+require_tools xclip setxkbmap xkbevd import compare convert tesseract dbus-run-session
 require_locales de_DE en_US
 source "$tests/lib/accessibility_bus.sh"
 require_accessibility_tools
@@ -50,6 +50,21 @@ fi
 setxkbmap -layout de
 work="$(mktemp -d)"
 at_exit 'rm -rf "$work"'
+
+# The bell as the X server reports it (an XKB bell event), one line each in
+# $work/bells, written by xkbevd; it rings once itself when it listens.
+printf 'Bell() shell "echo bell >> %s"\n' "$work/bells" >"$work/xkbevd.cf"
+: >"$work/bells"
+xkbevd -cfg "$work/xkbevd.cf" >/dev/null 2>&1 &
+wait_until 50 test -s "$work/bells" || { echo "FAIL xkbevd reports no bell event"; exit 1; }
+bells_now() { wc -l <"$work/bells"; }
+# bells_since COUNT EXPECTED: the bells rung since there were COUNT, once
+# EXPECTED have come or 2 s have passed, and 0.5 s more for any extra one.
+bells_since() {
+  wait_until 20 test "$(bells_now)" -ge $(($1 + $2)) || true
+  sleep 0.5
+  echo $(($(bells_now) - $1))
+}
 
 # The controls in client coordinates (see the window's layout).
 item_x() { if [ "$1" -lt 4 ]; then echo $((56 + 87)); else echo $((231 + 87)); fi; }
@@ -217,6 +232,8 @@ edits=$(cat <<EOF
 - | -      | $acute_9          | source | ctrl+a ctrl+v                       | $acute_9             | $acute_9
 - | -      | $acute_15         | source | ctrl+a ctrl+v                       | $acute_15            | $acute_15
 - | -      | $acute_16         | source | ctrl+a ctrl+v                       |                      | 
+- | -      | -                 | source | 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 Home Delete ctrl+z 7 ctrl+shift+z | 23456789012345 | 
+- | -      | \\n5             | source | 1 2 3 Home shift+Right shift+Right ctrl+v | 123      | 
 EOF
 )
 while IFS='|' read -r pair input clipboard field keys text before; do
@@ -275,29 +292,34 @@ fi
 # selection ("-": none) after an edit within the 21-character result of
 # -0,00001 m, from "00" selected after "-0," (Home, Right x3, Shift+Right
 # x2). An edit beyond the result's length is refused whole: the selection
-# stays, and undo still takes back the edit before it.
+# stays, undo still takes back the edit before it and redo what was undone,
+# and the bell rings once. A paste whose first line is empty is refused.
 field_state() { "$python" "$here/focused_field.py" "$program_pid"; }
 long_result="-0,000393700787401575"
-#   clipboard | keys                    | text|caret|selection
+#   clipboard | keys                    | text|caret|selection        | bells
 within=$(cat <<'EOF'
--             |                         | -0,000393700787401575|5|3-5
--             | 4                       | -0,40393700787401575|4|-
--             | 4 4                     | -0,440393700787401575|5|-
--             | 4 4 4                   | -0,440393700787401575|5|-
-555           | ctrl+v                  | -0,000393700787401575|5|3-5
-555           | shift+Insert            | -0,000393700787401575|5|3-5
-555           | click2                  | -0,000393700787401575|5|3-5
--             | 4 4 4 ctrl+z            | -0,000393700787401575|5|3-5
+-             |                         | -0,000393700787401575|5|3-5 | 0
+-             | 4                       | -0,40393700787401575|4|-    | 0
+-             | 4 4                     | -0,440393700787401575|5|-   | 0
+-             | 4 4 4                   | -0,440393700787401575|5|-   | 1
+555           | ctrl+v                  | -0,000393700787401575|5|3-5 | 1
+555           | shift+Insert            | -0,000393700787401575|5|3-5 | 1
+555           | click2                  | -0,000393700787401575|5|3-5 | 1
+-             | 4 4 4 ctrl+z            | -0,000393700787401575|5|3-5 | 1
+\n5           | ctrl+v                  | -0,000393700787401575|5|3-5 | 1
+\n5           | click2                  | -0,000393700787401575|5|3-5 | 1
+-             | Delete ctrl+z End 4 ctrl+shift+z | -0,0393700787401575|3|- | 1
 EOF
 )
-while IFS='|' read -r clipboard keys text caret selection; do
-  clipboard="$(echo $clipboard)" keys="$(echo $keys)"
+while IFS='|' read -r clipboard keys text caret selection bells; do
+  clipboard="$(echo $clipboard)" keys="$(echo $keys)" bells="$(echo $bells)"
   type_into result ""
   choose_item 0
   convert_from source "-0,00001"
   [ "$clipboard" = - ] || put_on_clipboard clipboard "$clipboard"
   click "${result_field[@]}"
   xdotool key --delay 30 Home Right Right Right shift+Right shift+Right
+  rung_before="$(bells_now)"
   if [ "$keys" = click2 ]; then
     # The selection made by keys is the primary selection; another program
     # takes it over just before the middle click.
@@ -308,8 +330,9 @@ while IFS='|' read -r clipboard keys text caret selection; do
     xdotool key --delay 30 $keys
   fi
   [ "$clipboard" = - ] && with="" || with=" with $clipboard on the clipboard"
-  expect "'${keys:-nothing}' over '00' in $long_result$with" \
-    "$(field_state)" "$(echo $text)|$(echo $caret)|$(echo $selection)"
+  expect "'${keys:-nothing}' over '00' in $long_result$with: text|caret|selection, bells" \
+    "$(field_state), $(bells_since "$rung_before" "$bells")" \
+    "$(echo $text)|$(echo $caret)|$(echo $selection), $bells"
 done <<<"$within"
 
 # A drop from another program takes what a paste takes: the first line,
@@ -337,27 +360,36 @@ drag_onto() {  # drag_onto TEXT source|result: drags TEXT from the drag source o
   wait "$source_pid" 2>/dev/null || true
   wait_until 20 is_active "$window" || xdotool windowactivate "$window" 2>/dev/null || true
 }
-#   dragged           | field  | before | text|what the drag source learns
+# Each row: the fields emptied, a value converted (the result field then
+# holds the program's text), the field clicked and keys pressed, then the
+# drag; read over AT-SPI before anything else touches the field: a refused
+# drop leaves caret and selection as they were, and rings the bell once.
+#   dragged        | field  | convert | keys                       | text|caret|selection    | the drag source learns | bells
 drops=$(cat <<'EOF'
-12\n              | source |        | 12|copy
-12\r\n34          | source |        | 12|copy
-1234567890123456  | source |        | |ignore
-123456789012345   | source |        | 123456789012345|copy
-1                 | result | 1      | 39,3700787401575|ignore
+12\n              | source | -       | -                          | 12|2|-                   | copy   | 0
+12\r\n34          | source | -       | -                          | 12|2|-                   | copy   | 0
+1234567890123456  | source | -       | -                          | |0|-                     | ignore | 1
+123456789012345   | source | -       | -                          | 123456789012345|15|-     | copy   | 0
+1                 | result | 1       | End                        | 39,3700787401575|16|-    | ignore | 1
+12345678901234    | result | 1       | ctrl+a                     | 39,3700787401575|16|0-16 | ignore | 1
+\n5               | source | -       | 1 2 3 Home shift+Right     | 123|1|0-1                | ignore | 1
 EOF
 )
-while IFS='|' read -r dragged field before wanted; do
-  dragged="$(printf "$(echo $dragged)")" field="$(echo $field)" before="$(echo $before)"
+while IFS='|' read -r dragged field convert keys text caret selection learns bells; do
+  dragged="$(printf "$(echo $dragged)")" field="$(echo $field)" convert="$(echo $convert)"
+  keys="$(echo $keys)" bells="$(echo $bells)"
   type_into result ""
   type_into source ""
-  [ -z "$before" ] || convert_from source "$before"
-  drag_onto "$dragged" "$field"
-  # Read as copied, line breaks and all (read_field would drop a last one).
+  [ "$convert" = - ] || convert_from source "$convert"
   # shellcheck disable=SC2046
   click $(field_at "$field")
-  copy_with ctrl+a ctrl+c
-  expect "'$(printf '%q' "$dragged")' dropped on the $field field: text|drag source" \
-    "$copied|$dropped" "$(echo $wanted)"
+  # shellcheck disable=SC2086
+  [ "$keys" = - ] || xdotool key --delay 30 $keys
+  rung_before="$(bells_now)"
+  drag_onto "$dragged" "$field"
+  expect "'$(printf '%q' "$dragged")' dropped on the $field field after ${keys}: text|caret|selection, drag source, bells" \
+    "$(field_state), $dropped, $(bells_since "$rung_before" "$bells")" \
+    "$(echo $text)|$(echo $caret)|$(echo $selection), $(echo $learns), $bells"
 done <<<"$drops"
 
 # --- 6. Tabbed into, a long result is selected whole and shows its start;

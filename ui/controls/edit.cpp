@@ -321,6 +321,9 @@ void TEdit::dropEvent(QDropEvent* event) {
                      event->modifiers(), event->type());
   dropped.setDropAction(event->dropAction());
   AddedByUser([&] { QLineEdit::dropEvent(&dropped); });
+  // Dropped into an inactive window (the drag source is the active one):
+  // when the window is active again, the caret is where the drop left it.
+  if (!isActiveWindow()) kept_ = CurrentSelection();
   event->setDropAction(dropped.dropAction());
   event->setAccepted(dropped.isAccepted());
 }
