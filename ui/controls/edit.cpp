@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "decimal_separator.h"
+#include "line_height.h"
 #include "text_bridge.h"
 #include "typing_limit.h"
 #include "user_characters.h"
@@ -95,6 +96,10 @@ void TEdit::HideSelectionWhileInactive() {
 void TEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) HideSelectionWhileInactive();
+}
+
+int TEdit::FittingHeight() const {
+  return LineHeight(font()) + 8;
 }
 
 void TEdit::SetTypingLimit(int length) {

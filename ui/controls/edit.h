@@ -43,7 +43,7 @@ class TEdit : public QLineEdit {
 
   // The font's line height plus 8 times the thin-border height (one pixel):
   // 24 for a 16-pixel line.
-  int FittingHeight() const { return fontMetrics().height() + 8; }
+  int FittingHeight() const;
 
   // Ends an input method's composition: the text being composed, which the
   // field shows, becomes part of the field's text (the input method's own

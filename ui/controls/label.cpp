@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QPainter>
 
+#include "line_height.h"
 #include "system_colours.h"
 
 namespace umr::ui {
@@ -40,7 +41,7 @@ void TLabel::SetCaption(const QString& caption) {
 
 QSize TLabel::sizeHint() const {
   const QSize text = fontMetrics().size(kTextFlags, caption_);
-  return {text.width() + BoldOverhang(font()), fontMetrics().height()};
+  return {text.width() + BoldOverhang(font()), LineHeight(font())};
 }
 
 void TLabel::FitToText() {

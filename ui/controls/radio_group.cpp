@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "line_height.h"
 #include "radio_arrangement.h"
 #include "system_colours.h"
 
@@ -71,7 +72,7 @@ void TRadioGroup::SetItemIndex(int index) {
 
 void TRadioGroup::ArrangeItems() {
   const std::vector<QRect> cells =
-      ArrangeRadioItems(ItemCount(), columns_, size(), fontMetrics().height());
+      ArrangeRadioItems(ItemCount(), columns_, size(), LineHeight(font()));
   for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->setGeometry(cells[i]);
 }
 
@@ -80,7 +81,7 @@ void TRadioGroup::ArrangeItems() {
 // height, unbroken, as there is no caption.
 void TRadioGroup::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int top = fontMetrics().height() / 2;
+  const int top = LineHeight(font()) / 2;
   const QRect highlight(QPoint(1, top), QPoint(width() - 1, height() - 1));
   const QRect shadow(QPoint(0, top - 1), QPoint(width() - 2, height() - 2));
   painter.setBrush(Qt::NoBrush);

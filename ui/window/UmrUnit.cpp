@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UmrUnit.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "conversion.h"
 #include "form_layout.h"
 #include "front_end_bridge.h"
+#include "line_height.h"
 #include "message_box.h"
 #include "picture.h"
 #include "screen_density.h"
@@ -45,8 +45,7 @@ QFont FontOf(FontKind kind, double scale) {
 // on X11 at the same density, to within one of the compositor's pixels.
 double LayoutScaleForScreen(const QScreen* screen) {
   const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-  const int line_height =
-      QFontMetrics(FontOf(FontKind::Window, ScreenDensity(screen) * ratio)).height();
+  const int line_height = LineHeight(FontOf(FontKind::Window, ScreenDensity(screen) * ratio));
   if (line_height == kDesignLineHeight && ratio == 1.0) return 1.0;
   return static_cast<double>(line_height) / kDesignLineHeight / ratio;
 }

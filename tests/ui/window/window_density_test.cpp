@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "UmrUnit.h"
+#include "line_height.h"
 #include "picture.h"
 #include "ui_fonts.h"
 
@@ -85,7 +86,7 @@ void WindowDensityTest::scalesByTheWindowFontsLineHeight() {
   TUmrForm form;
   const double scale = row->line_height / 13.0;
   const auto scaled = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-  QCOMPARE(QFontMetrics(form.font()).height(), row->line_height);
+  QCOMPARE(LineHeight(form.font()), row->line_height);
   QCOMPARE(form.size(), QSize(scaled(458), scaled(414)));
   QCOMPARE(form.RGChoice->geometry(), QRect(scaled(48), scaled(40), scaled(361), scaled(177)));
   QCOMPARE(form.BtClose->geometry(), QRect(scaled(320), scaled(376), scaled(89), scaled(25)));
@@ -112,7 +113,7 @@ void WindowDensityTest::highDpiScalingKeepsTheLayoutSharp() {
   // The window font's text, 11 logical pixels, is 22 device pixels high, as
   // on X11 at 192 dpi; its line height there is T'.
   QCOMPARE(QFontInfo(form.font()).pixelSize(), 11);
-  const int line_height = QFontMetrics(FallbackUiFont(UiFontSize::Small, false, 2.0)).height();
+  const int line_height = LineHeight(FallbackUiFont(UiFontSize::Small, false, 2.0));
   const auto on_x11 = [line_height](int v) {
     return static_cast<int>(std::lround(v * line_height / 13.0));
   };
