@@ -78,6 +78,22 @@ require_tools() {  # require_tools TOOL...: skips (77) unless each is installed
   done
 }
 
+# require_qt_wayland_plugin: skips (77) unless Qt's Wayland platform plugin
+# is installed, wherever the release puts it: libqwayland-generic.so and
+# libqwayland-egl.so up to Qt 6.9, one libqwayland.so later; in the folder
+# qtpaths6 names, or the multiarch one.
+require_qt_wayland_plugin() {
+  local dirs=(/usr/lib/*/qt6/plugins/platforms) dir
+  if command -v qtpaths6 >/dev/null; then
+    dirs+=("$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)/platforms")
+  fi
+  for dir in "${dirs[@]}"; do
+    compgen -G "$dir/libqwayland*.so" >/dev/null && return 0
+  done
+  echo "skipped: Qt's Wayland plugin (qt6-wayland) is not installed"
+  exit 77
+}
+
 require_locales() {  # require_locales NAME...: skips (77) unless each NAME.UTF-8 is installed
   local locales wanted
   locales="$(locale -a)"

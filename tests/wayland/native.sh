@@ -11,9 +11,7 @@
 # Usage: native.sh PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 require_tools weston weston-screenshooter compare convert identify dbus-run-session dbus-send
-plugin_dirs=(/usr/lib/*/qt6/plugins/platforms)
-compgen -G "${plugin_dirs[0]}/libqwayland-*.so" >/dev/null ||
-  { echo "skipped: Qt's Wayland plugin (qt6-wayland) is not installed"; exit 77; }
+require_qt_wayland_plugin
 source "$tests/lib/accessibility_bus.sh"
 require_accessibility_tools
 # A private session: its own runtime folder (weston's socket), D-Bus and

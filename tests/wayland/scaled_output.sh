@@ -9,9 +9,7 @@
 # Usage: scaled_output.sh PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 require_tools weston weston-screenshooter compare convert identify dbus-run-session
-plugin_dirs=(/usr/lib/*/qt6/plugins/platforms)
-compgen -G "${plugin_dirs[0]}/libqwayland-*.so" >/dev/null ||
-  { echo "skipped: Qt's Wayland plugin (qt6-wayland) is not installed"; exit 77; }
+require_qt_wayland_plugin
 run_in_private_session "$@"
 scratch="$HOME"
 source "$here/weston.sh"
