@@ -8,8 +8,10 @@
 # 15-character limit in such a field, pasting (over a long text, with a line
 # break, with characters of more than one code unit), AltGr letters on the
 # radio group, and the keypad's decimal key; edits within a long result, a
-# paste or drop that does not fit (refused whole), a drop from another
-# program (a drag source of the test's own), the error box's quote (read off
+# paste or drop that does not fit or whose first line is empty (refused
+# whole, caret, selection and redo kept, the bell rung once: XKB bell events
+# counted by xkbevd), a drop from another program (a drag source of the
+# test's own), the error box's quote (read off
 # the screen by OCR) and a field reached by Tab or left (its pixels). Keys
 # and clicks go in through xdotool; a field's text and caret come back
 # through the clipboard (the text by Ctrl+A, Ctrl+C, the caret by

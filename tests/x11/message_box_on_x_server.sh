@@ -9,6 +9,10 @@
 # Usage: message_box_on_x_server.sh PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 source "$tests/lib/x_session.sh"
+# A session bus of the test's own: without one, D-Bus would start a bus
+# for the X display (dbus-launch --autolaunch) on the program's first call.
+require_tools dbus-run-session
+run_in_private_session "$@"
 open_x_session
 expect_near() {  # expect_near DESCRIPTION ACTUAL WANTED: within one pixel
   local difference=$(($2 - $3))

@@ -13,6 +13,10 @@ source "$tests/lib/x_session.sh"
 require_tools import convert tesseract
 tesseract --list-langs 2>/dev/null | grep -qx deu ||
   { echo "skipped: tesseract has no German (tesseract-ocr-deu)"; exit 77; }
+# A session bus of the test's own: without one, D-Bus would start a bus
+# for the X display (dbus-launch --autolaunch) on the program's first call.
+require_tools dbus-run-session
+run_in_private_session "$@"
 open_x_session
 
 work="$(mktemp -d)"

@@ -7,6 +7,10 @@
 # Usage: window_on_x_server.sh PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 source "$tests/lib/x_session.sh"
+# A session bus of the test's own: without one, D-Bus would start a bus
+# for the X display (dbus-launch --autolaunch) on the program's first call.
+require_tools dbus-run-session
+run_in_private_session "$@"
 open_x_session
 
 start_program_or_fail
