@@ -37,14 +37,14 @@ bool IsKeypadDecimalKey(const QKeyEvent* event) {
 
 // The text a key press types, as QLineEdit decides it: printable text, a
 // formatting character (ZWJ and the like, which Ctrl+Shift may type), a
-// private-use character or a surrogate pair; with Ctrl or Ctrl+Shift alone
-// held, nothing (AltGr, which is Ctrl+Alt, types).
+// private-use character or a surrogate pair; with exactly Ctrl or
+// Ctrl+Shift held, nothing (with AltGr, or on the keypad, it types).
 QString TypedText(const QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty()) return {};
   const QChar first = text.front();
   if (first.category() == QChar::Other_Format) return text;
-  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+  const Qt::KeyboardModifiers held = event->modifiers();
   if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return {};
   const bool pair = first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
   if (first.isPrint() || first.category() == QChar::Other_PrivateUse || pair) return text;
