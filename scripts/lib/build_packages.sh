@@ -82,9 +82,28 @@ for folder in "$first" "$second"; do
 done
 
 changes=$(ls "$first"/*.changes)
+# The package is built for Debian 12 and 13, whose tools forbid what
+# unstable's newer lintian asks for in these tags: Standards-Version 4.7.4
+# is unknown to Debian 13's lintian (newer-standards-version there),
+# debhelper compat 14 is not stable in Debian 12's debhelper, and Debian
+# 12's dpkg needs Priority and Rules-Requires-Root written out (without the
+# latter it builds as root). On unstable they are left out, and said so;
+# lintian refuses a tag it does not know, so only known ones are named.
+suppressed=()
+if [[ $suite == sid || $suite == unstable ]]; then
+  known=$(lintian --list-tags 2>/dev/null || true)
+  for tag in out-of-date-standards-version package-uses-old-debhelper-compat-version \
+    redundant-priority-optional-field redundant-rules-requires-root-no-field; do
+    grep -qx "$tag" <<<"$known" && suppressed+=("$tag")
+  done
+fi
 echo "lintian --pedantic --display-info on $(basename "$changes") (the .dsc and every .deb in it):"
+if ((${#suppressed[@]} > 0)); then
+  echo "    left out on $suite, for the releases the package is built for: ${suppressed[*]}"
+fi
 lintian_status=0
 (cd "$first" && as_builder lintian --pedantic --display-info --show-overrides --tag-display-limit 0 \
+  ${suppressed[@]:+--suppress-tags "$(IFS=,; echo "${suppressed[*]}")"} \
   --fail-on error,warning,info,pedantic "$changes") >"$out/lintian.txt" 2>&1 || lintian_status=$?
 sed 's/^/    /' "$out/lintian.txt"
 echo "    lintian $(lintian --version | sed 's/^Lintian v//'): exit status $lintian_status, $(grep -c '^[EWIPX]: ' "$out/lintian.txt" || true) tags reported, $(grep -c '^O: ' "$out/lintian.txt" || true) overridden"
