@@ -53,13 +53,23 @@ def run(main):
     sys.exit(status)
 
 
+def drop_caches():
+    """Forgets what AT-SPI has cached of every object. pyatspi 2.58 dropped
+    clearCache (it raises NotImplementedError); libatspi's own call on the
+    desktop clears it and everything below it."""
+    try:
+        pyatspi.clearCache()
+    except NotImplementedError:
+        pyatspi.Registry.getDesktop(0).clear_cache()
+
+
 def poll(tenths, probe):
     """probe() until it returns something true, at most tenths times 0.1 s;
     returns the last result. Caches are dropped first, as no event loop runs
     here to keep them current."""
     result = None
     for _ in range(tenths):
-        pyatspi.clearCache()
+        drop_caches()
         try:
             result = probe()
         except Exception:  # objects vanish and appear while the program works

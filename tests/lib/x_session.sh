@@ -117,6 +117,12 @@ read_field() {  # read_field X Y: the text of the field at client coordinates X,
   done
 }
 
+# mutter_runs_on_x11: whether the installed mutter can be the window manager
+# of an X server (--x11). GNOME 49's mutter dropped that: it is a Wayland
+# compositor only, with Xwayland for X clients.
+mutter_runs_on_x11() { mutter --help 2>&1 | grep -q -- '--x11'; }
+mutter_without_x11() { echo "$(mutter --version 2>/dev/null | head -n 1) runs no X11 window manager"; }
+
 read_origin() {  # the client area's top-left corner on the screen
   origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
   origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')

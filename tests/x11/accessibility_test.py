@@ -152,7 +152,9 @@ def box_lines(homepage):
         # The quote is isolated from the message (U+2068 ... U+2069).
         "Fehler": [re.escape('Wert "\u2068abc\u2069" kann nicht umgewandelt werden!')],
         "Information": [re.escape("Umrechnungsprogramm, vom Team des Umrechnungsprogramms"),
+                        # REUSE-IgnoreStart (the program's own copyright line, as text)
                         r"Copyright \u00a9 \d{4} Das Umrechnungsprogramm-Team",
+                        # REUSE-IgnoreEnd
                         re.escape(homepage) if homepage else r"https?://\S+"],
     }
 

@@ -42,6 +42,10 @@ window_manager() {  # the name the running window manager gives itself
 other_window_manager() { local name; name="$(window_manager)"; [ -n "$name" ] && [ "$name" != Openbox ]; }
 if [ -n "${3:-}" ]; then
   require_tools "${3%% *}"
+  if [ "${3%% *}" = mutter ] && ! mutter_runs_on_x11; then
+    echo "skipped: $(mutter_without_x11)"
+    exit 77
+  fi
   kill "$UMR_WM_PID" 2>/dev/null || true
   # shellcheck disable=SC2086
   $3 >/dev/null 2>&1 &

@@ -113,6 +113,11 @@ run_case() {  # run_case WM SCREEN DPI CHECKED MONITORS
     "$(tr ' ' '\n' <<<"$monitors" | sort | tr '\n' ' ')"
   set_dpi() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"$'\n'; }
   set_dpi
+  if [ "$wm" = mutter ] && ! mutter_runs_on_x11; then
+    mutter_left_out=yes
+    stop_x_server
+    return
+  fi
   if [ "$wm" = mutter ]; then
     kill "$UMR_WM_PID" 2>/dev/null || true
     mutter --x11 --replace >/dev/null 2>&1 &
@@ -153,4 +158,8 @@ while IFS='|' read -r wm screen dpi checked monitors; do
   # shellcheck disable=SC2046
   run_case $(echo $wm) $(echo $screen) $(echo $dpi) $(echo $checked) "$(echo $monitors)"
 done <<<"$cases"
+if [ -n "${mutter_left_out:-}" ] && [ "$failures" -eq 0 ]; then
+  echo "skipped: the cases under mutter: $(mutter_without_x11)"
+  exit 77
+fi
 finish_checks

@@ -234,10 +234,12 @@ void TUmrForm::BtCloseClick(QObject*) {
   close();
 }
 
+// REUSE-IgnoreStart (the program's own copyright line, as text)
 QString TUmrForm::InformationText() {
   return QStringLiteral(
       "Umrechnungsprogramm, vom Team des Umrechnungsprogramms\r\n"
       "Copyright \u00A9 " UMR_COPYRIGHT_YEAR " Das Umrechnungsprogramm-Team\r\n" UMR_HOMEPAGE_URL);
 }
+// REUSE-IgnoreEnd
 
 }  // namespace umr::ui

@@ -714,7 +714,9 @@ void WindowBehaviourTest::informationTextHasThreeLines() {
   QVERIFY(lines[0].startsWith("Umrechnungsprogramm"));
   const std::optional<int> year = SourceDateYear();
   if (!year) QSKIP("neither SOURCE_DATE_EPOCH nor a git checkout gives the build's year");
+  // REUSE-IgnoreStart (the program's own copyright line, as text)
   QCOMPARE(lines[1], QString("Copyright \u00A9 %1 Das Umrechnungsprogramm-Team").arg(*year));
+  // REUSE-IgnoreEnd
   QVERIFY(lines[2].startsWith("https://"));
   const auto box = WithBox([&] { ClickOn(form_->BtInfo); });
   QVERIFY(box.has_value());
