@@ -3,16 +3,19 @@
 # Sourced by the scripts that compare pictures of the screen.
 
 # pixels_differing A B: prints how many pixels of the pictures A and B
-# differ; fails, printing what compare said, when it gives no count.
-# compare prints the count on standard error, alone (ImageMagick 6) or
-# followed by the fraction in brackets (ImageMagick 7: "0 (0)"), and exits
-# 1 when the pictures differ.
+# differ in any channel; fails, saying why, when they differ in size or
+# cannot be read. Counted from their difference picture (per channel, the
+# largest of the channels, every nonzero pixel white): `compare -metric AE`
+# counts otherwise from ImageMagick 7.1.2 on (140654 where 6.9 and the
+# difference picture count 207408 on the same screenshot).
 pixels_differing() {
-  local said
-  said="$(compare -metric AE "$1" "$2" null: 2>&1 || true)"
-  awk -v said="$said" 'BEGIN {
-    split(said, word, " ")
-    if (word[1] ~ /^[0-9.]+(e\+?[0-9]+)?$/) printf "%d\n", word[1]
-    else { print said; exit 1 }
-  }'
+  local size_a size_b
+  size_a="$(identify -format '%wx%h' "$1" 2>&1)" || { echo "$size_a"; return 1; }
+  size_b="$(identify -format '%wx%h' "$2" 2>&1)" || { echo "$size_b"; return 1; }
+  if [ "$size_a" != "$size_b" ]; then
+    echo "the pictures differ in size: $size_a and $size_b"
+    return 1
+  fi
+  convert "$1" "$2" -compose difference -composite -separate -evaluate-sequence max \
+    -threshold 0 -format '%[fx:round(mean*w*h)]\n' info:
 }
