@@ -91,7 +91,7 @@ changes=$(ls "$first"/*.changes)
 # lintian refuses a tag it does not know, so only known ones are named.
 suppressed=()
 if [[ $suite == sid || $suite == unstable ]]; then
-  known=$(lintian --list-tags 2>/dev/null || true)
+  known=$(lintian-explain-tags --list-tags 2>/dev/null || true)
   for tag in out-of-date-standards-version package-uses-old-debhelper-compat-version \
     redundant-priority-optional-field redundant-rules-requires-root-no-field; do
     grep -qx "$tag" <<<"$known" && suppressed+=("$tag")
