@@ -94,6 +94,15 @@ require_qt_wayland_plugin() {
   exit 77
 }
 
+# program_said FILE: what the program wrote to FILE (its standard error),
+# less Qt's own note that its AT-SPI bridge lacks a method a newer AT-SPI
+# asks for ("qt.accessibility.atspi: AtSpiAdaptor::applicationInterface
+# does not implement "GetApplicationBusAddress"", Qt 6.11 with AT-SPI
+# 2.62): a version gap between the two libraries, not the program's word.
+program_said() {
+  grep -v '^qt\.accessibility\.atspi: .* does not implement ' "$1" || true
+}
+
 require_locales() {  # require_locales NAME...: skips (77) unless each NAME.UTF-8 is installed
   local locales wanted
   locales="$(locale -a)"

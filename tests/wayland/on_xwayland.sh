@@ -57,6 +57,6 @@ fi
 
 await_program_end 100
 expect "the program has ended with status 0" "$end_status" 0
-expect "nothing on standard error" "$(cat "$scratch/program.err")" ""
+expect "nothing on standard error" "$(program_said "$scratch/program.err")" ""
 
 finish_case
