@@ -3,6 +3,9 @@
 #include "line_height.h"
 
 #include <QByteArray>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QRawFont>
 #include <cmath>
 #include <optional>
@@ -59,7 +62,9 @@ int LineHeightOf(const VerticalMetrics& metrics, double pixel_size) {
   return RoundedVia26Dot6(metrics.ascent * scale) + RoundedVia26Dot6(metrics.descent * scale);
 }
 
-int LineHeight(const QFont& font) {
+namespace {
+
+int MeasuredLineHeight(const QFont& font) {
   const QRawFont raw = QRawFont::fromFont(font);
   if (raw.isValid()) {
     if (const std::optional<VerticalMetrics> metrics = MetricsOf(raw)) {
@@ -67,6 +72,32 @@ int LineHeight(const QFont& font) {
     }
   }
   return QFontMetrics(font).height();
+}
+
+// Heights by font key: the radio group asks on every paint, and reading the
+// tables copies them out of the font. A font added to the database (the
+// classic strikes) may resolve a key to another file: the heights are then
+// measured anew.
+QHash<QString, int>& KnownHeights() {
+  static QHash<QString, int> known;
+  static const bool forgets_on_change = [] {
+    if (qGuiApp == nullptr) return false;
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
+    return true;
+  }();
+  if (!forgets_on_change) known.clear();
+  return known;
+}
+
+}  // namespace
+
+int LineHeight(const QFont& font) {
+  QHash<QString, int>& known = KnownHeights();
+  const QString key = font.key();
+  if (const auto found = known.constFind(key); found != known.cend()) return *found;
+  const int height = MeasuredLineHeight(font);
+  known.insert(key, height);
+  return height;
 }
 
 }  // namespace umr::ui

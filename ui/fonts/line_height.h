@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetrics>
 
 namespace umr::ui {
 

@@ -47,17 +47,16 @@ char* toString(const Shown& shown) {
 
 // The x coordinate between character i - 1 and i of the field's text (it
 // moves the caret: measure before selecting).
-int XBefore(const QLineEdit& field, int i) {
-  QLineEdit& f = const_cast<QLineEdit&>(field);
-  const int kept = f.cursorPosition();
-  f.setCursorPosition(i);
-  const int x = f.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-  f.setCursorPosition(kept);
+int XBefore(QLineEdit& field, int i) {
+  const int kept = field.cursorPosition();
+  field.setCursorPosition(i);
+  const int x = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  field.setCursorPosition(kept);
   return x;
 }
 
 // The middle of character i.
-QPoint AtCharacter(const QLineEdit& field, int i) {
+QPoint AtCharacter(QLineEdit& field, int i) {
   return {(XBefore(field, i) + XBefore(field, i + 1)) / 2, field.height() / 2};
 }
 
