@@ -2,103 +2,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
-#include <CLI/CLI.hpp>
-#include <algorithm>
+#include <getopt.h>
+
+#include <string>
 #include <vector>
 
 #include "exit_status.h"
+#include "help_text.h"
 #include "print.h"
-#include "visible_text.h"
+#include "usage_error.h"
 
 namespace umrechnen {
 namespace {
 
-// UTF-8 like every text of the program's own; printed in the terminal's set.
-constexpr std::string_view kUsage =
-    "Aufruf: umrechnen [--back] [--separator Z] [--] PAAR WERT...\n"
-    "        umrechnen [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] WERT...\n"
-    "        umrechnen --list\n"
-    "        umrechnen --batch [--separator Z] < EINGABE\n"
-    "        umrechnen --batch [--back] [--separator Z] [--] PAAR < EINGABE\n"
-    "        umrechnen --batch [--separator Z] [--] EINHEIT [[in|nach] EINHEIT]\n"
-    "                  < EINGABE\n";
-
-constexpr std::string_view kDescription =
-    "Rechnet jeden WERT um und gibt je Ergebnis eine Zeile aus: mit PAAR von\n"
-    "der linken Einheit des Paares in die rechte (mit --back umgekehrt), mit\n"
-    "einer EINHEIT aus ihr in die andere Einheit ihres Paares, mit zwei\n"
-    "Einheiten von der ersten in die zweite.";
-
-constexpr std::string_view kFooter =
-    "PAAR ist die Nummer 1 bis 8 aus --list oder die Beschriftung eines Paares\n"
-    "(\"Celsius - Fahrenheit\"). EINHEIT ist die Einheit der Werte, als Zeichen\n"
-    "oder Wort aus --list (\"kelvin\", \"°F\", \"km\", \"euro\", \"sfr\"):\n"
-    "\"umrechnen kelvin 300\" rechnet 300 K in °C um, \"umrechnen celsius kelvin\n"
-    "100\" 100 °C in K. Gehört eine Einheit zu mehreren Paaren (\"celsius\",\n"
-    "\"sfr\"), braucht es die zweite. Leerzeichen und Bindestriche zählen nicht,\n"
-    "Groß- und Kleinschreibung nur, wo sie zwei Einheiten unterscheidet: \"m\" ist\n"
-    "Meter, \"M\" (auch \"mi\", \"meile\", \"meilen\") Meilen.\n"
-    "\n"
-    "WERT darf mit '-' beginnen (\"-40\"); nach \"--\" ist jedes Argument PAAR,\n"
-    "EINHEIT oder WERT. Ein Argument aus '-' und einem Buchstaben ist eine Option.\n"
-    "\n"
-    "--batch liest Zeilen CODE<Tab>TEXT und schreibt je Zeile das Ergebnis, nach\n"
-    "einem Fehler eine leere Zeile; die Meldungen gehen nach stderr und nennen\n"
-    "die Zeile. CODE ist die Formel einer Richtung eines Paares, wie --list sie\n"
-    "in den Spalten \"CODE hin\" und \"CODE zurück\" zeigt, nicht die Nummer des\n"
-    "Paares. Mit PAAR oder EINHEIT (wie oben) ist jede Zeile ein Wert dieses\n"
-    "Paares. Zeilenenden CR LF und eine Byte-Order-Mark am Anfang sind erlaubt,\n"
-    "eine Zeile darf beliebig lang sein.\n"
-    "\n"
-    "Z ist ein Zeichen aus Windows-1252, das nicht zu Zahlen gehört und kein\n"
-    "Steuerzeichen ist (keine Ziffer, kein Leerzeichen oder Tab, nicht + - E e)\n"
-    "und sich nicht als Leerraum oder gar nicht zeigt (kein geschütztes\n"
-    "Leerzeichen, kein weiches Trennzeichen).\n"
-    "Ohne --separator gilt das Dezimalzeichen der Shell: LC_ALL, sonst\n"
-    "LC_NUMERIC, sonst LANG.\n"
-    "\n"
-    "Meldungen zitieren höchstens 100 Zeichen eines Textes und zeigen\n"
-    "Steuerzeichen als \\t, \\n, \\r oder \\xHH, Bytes, die kein Zeichen sind, als\n"
-    "\\xHH, Formatzeichen (Unicode Cf: Richtungszeichen, unsichtbare Zeichen,\n"
-    "weiches Trennzeichen), Zeilen- und Absatztrenner als \\u{HHHH}.\n"
-    "\n"
-    "Exit-Status: 0 alles umgerechnet, 1 eine Umrechnung, das Lesen oder das\n"
-    "Schreiben fehlgeschlagen oder zu wenig Speicher, 2 Aufruf fehlerhaft.";
-
-// The help in the program's own layout, the same bytes whatever CLI11's
-// version lays out (2.6 writes "-h,  --help" and a blank at the end of each
-// option and footer line): the usage lines, what the program does, one line
-// for each option with the name of its argument, then the footer.
-class HelpLayout : public CLI::FormatterBase {
- public:
-  std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const override {
-    std::string help(kUsage);
-    help.append("\n").append(kDescription).append("\n\nOptionen:\n");
-    for (const std::string_view name : kOptionOrder) {
-      if (const CLI::Option* option = app->get_option_no_throw(std::string(name)))
-        help += OptionLine(*option);
-    }
-    return help.append("\n").append(kFooter).append("\n");
-  }
-
- private:
-  // The column where the descriptions start, after two blanks of indent.
-  static constexpr std::size_t kNameWidth = 20;
-  static constexpr std::string_view kOptionOrder[] = {"--help", "--version", "--back",
-                                                      "--list", "--batch",   "--separator"};
-
-  // "  -s,--separator Z    Dezimalzeichen ..."
-  static std::string OptionLine(const CLI::Option& option) {
-    std::string names;
-    for (const std::string& name : option.get_snames())
-      names.append(names.empty() ? "" : ",").append("-" + name);
-    for (const std::string& name : option.get_lnames())
-      names.append(names.empty() ? "" : ",").append("--" + name);
-    if (option.get_items_expected_max() > 0) names.append(" ").append(option.get_type_name());
-    names.append(names.size() < kNameWidth ? kNameWidth - names.size() : 2, ' ');
-    return "  " + names + option.get_description() + "\n";
-  }
+// What getopt_long returns for each option: its short name where it has
+// one.
+enum OptionCode : int {
+  kBack = 'b',
+  kHelp = 'h',
+  kList = 'l',
+  kSeparator = 's',
+  kBatch = 0x100,  // long names only
+  kVersion,
 };
+
+// '+': no reordering (the loop below hands getopt_long option arguments
+// only); ':': a missing value comes back as ':', and getopt_long prints
+// nothing of its own.
+constexpr char kShortOptions[] = "+:bhls:";
+constexpr option kLongOptions[] = {
+    {"back", no_argument, nullptr, kBack},
+    {"batch", no_argument, nullptr, kBatch},
+    {"help", no_argument, nullptr, kHelp},
+    {"list", no_argument, nullptr, kList},
+    {"separator", required_argument, nullptr, kSeparator},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+
+const option* LongOptionNamed(std::string_view name) {
+  for (const option& o : kLongOptions) {
+    if (o.name != nullptr && name == o.name) return &o;
+  }
+  return nullptr;
+}
 
 // An argument that starts with '-' and a letter, or with "--", was meant as
 // an option; anything else, "-40", "-.5", "-" included, is PAIR or VALUE.
@@ -108,202 +55,141 @@ bool LooksLikeOption(std::string_view arg) {
   return c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// As CLI11 decides it: a flag expects no item.
-bool TakesValue(const CLI::Option* option) {
-  return option->get_items_expected_max() > 0;
+// The name of a long option as written, "--name" of "--name=value".
+std::string_view LongNameOf(std::string_view arg) {
+  return arg.substr(2, arg.find('=') - 2);
 }
 
-// The option of `app` that `arg` names by itself, if any: "--name", "-x" or
-// the first letter of a bundle.
-const CLI::Option* OptionNamedBy(const CLI::App& app, const std::string& arg) {
-  std::string name;
-  std::string rest;
-  if (CLI::detail::split_long(arg, name, rest)) return app.get_option_no_throw("--" + name);
-  if (CLI::detail::split_short(arg, name, rest)) return app.get_option_no_throw("-" + name);
-  return nullptr;
+// Whether `arg` starts with an option of the program: "--name",
+// "--name=value", or '-' and one of the short names.
+bool NamesAnOption(std::string_view arg) {
+  if (arg.starts_with("--")) return arg.size() > 2 && LongOptionNamed(LongNameOf(arg)) != nullptr;
+  return arg.size() >= 2 && arg[0] == '-' && arg[1] != ':' &&
+         std::string_view(kShortOptions).find(arg[1]) != std::string_view::npos;
 }
 
-// One option of the command line, named as the user wrote it.
-struct Written {
-  const CLI::Option* option;
-  std::string name;            // "-s", "--separator"
-  bool flag_value = false;     // a flag given "=VALUE"
-  bool missing_value = false;  // an option that takes a value, without one
+// Whether the argument after argv[i] can be an option's value: an option or
+// "--" there is taken for none, as no character is written so.
+bool ValueFollows(int argc, char** argv, int i) {
+  if (i + 1 >= argc) return false;
+  const std::string_view next = argv[i + 1];
+  return next != "--" && !NamesAnOption(next);
+}
+
+// The options as given, each named as the user first wrote it.
+struct Given {
+  std::string back;
+  std::string list;
+  std::string batch;
+  bool help = false;
+  bool version = false;
+  std::string unknown;  // the first argument that names no option
 };
-
-// The options of `args` in their order, split as CLI11 splits them: long
-// ones at '=', short ones bundled ("-bs,": -b, then -s with ","), an
-// option's value from its own argument or the next one. Stops at "--";
-// skips what names no option of `app` (CLI11 leaves that among the extras).
-// A value that is an option itself, or "--", is taken for none: no
-// character is written so.
-std::vector<Written> WrittenOptions(const CLI::App& app, const std::vector<std::string>& args) {
-  std::vector<Written> written;
-  const auto value_follows = [&](std::size_t i) {
-    return i + 1 < args.size() && args[i + 1] != "--" && OptionNamedBy(app, args[i + 1]) == nullptr;
-  };
-  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
-    std::string name;
-    std::string value;
-    if (CLI::detail::split_long(args[i], name, value)) {
-      const CLI::Option* option = app.get_option_no_throw("--" + name);
-      if (option == nullptr) continue;
-      const bool has_value = args[i].find('=') != std::string::npos;
-      Written w{option, "--" + name};
-      if (!TakesValue(option)) {
-        w.flag_value = has_value;
-      } else if (has_value) {
-        w.missing_value = value.empty();
-      } else if (value_follows(i)) {
-        ++i;
-      } else {
-        w.missing_value = true;
-      }
-      written.push_back(w);
-      continue;
-    }
-    std::string rest;
-    std::string bundle = args[i];
-    while (CLI::detail::split_short(bundle, name, rest)) {
-      const CLI::Option* option = app.get_option_no_throw("-" + name);
-      if (option == nullptr) break;
-      Written w{option, "-" + name};
-      if (TakesValue(option)) {
-        if (rest.empty()) {
-          if (value_follows(i)) {
-            ++i;
-          } else {
-            w.missing_value = true;
-          }
-        }
-        written.push_back(w);
-        break;
-      }
-      // CLI11 reads "-b=1" as -b and a bundle "-=1"
-      w.flag_value = rest.starts_with('=');
-      written.push_back(w);
-      if (w.flag_value) break;
-      bundle = "-" + rest;
-    }
-  }
-  return written;
-}
-
-// What is wrong with the options as written, in their order: a flag with a
-// value, an option without its value, an option with a value given twice.
-// Empty when nothing is.
-std::string WrittenProblem(const std::vector<Written>& written) {
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    const Written& w = written[i];
-    if (w.flag_value) return "zu " + w.name + " gehört kein Wert";
-    if (w.missing_value) return "zu " + w.name + " fehlt das Zeichen Z";
-    if (TakesValue(w.option)) {
-      for (std::size_t k = 0; k < i; ++k) {
-        if (written[k].option == w.option) return w.name + " ist mehrfach angegeben";
-      }
-    }
-  }
-  return {};
-}
-
-// How `option` was first written, empty when it was not.
-std::string NameAsWritten(const std::vector<Written>& written, const CLI::Option* option) {
-  for (const Written& w : written) {
-    if (w.option == option) return w.name;
-  }
-  return {};
-}
 
 }  // namespace
 
-std::string QuotedArgument(std::string_view text, const TerminalText& terminal) {
-  return "\"" + VisibleText(text, terminal) + "\"";
-}
-
-int UsageError(std::string_view message, const TerminalText& terminal) {
-  std::string text = "umrechnen: ";
-  text.append(message).append("\n");
-  text += terminal.FromUtf8(std::string(kUsage) + "Mehr mit: umrechnen --help\n");
-  Print(stderr, text);
-  return kExitUsage;
-}
-
 std::variant<Options, int> ParseCommandLine(int argc, char** argv, const TerminalText& terminal) {
   Options options;
-  CLI::App app("", "umrechnen");
-  app.formatter(std::make_shared<HelpLayout>());
-  // PAIR and VALUE are picked from the extras: CLI11 would take a value like
-  // "-.5" for an unknown option, and so lose it from its place.
-  app.allow_extras();
-  app.set_help_flag("-h,--help", "Zeigt diese Hilfe");
-  app.set_version_flag("--version", std::string("umrechnen ") + UMRECHNEN_VERSION,
-                       "Zeigt die Version");
-  CLI::Option* back =
-      app.add_flag("-b,--back", options.back, "Rechnet von der rechten Einheit in die linke");
-  bool list_wanted = false;
-  bool batch_wanted = false;
-  CLI::Option* list = app.add_flag("-l,--list", list_wanted,
-                                   "Zeigt die Paare: Nummer, Beschriftung, Einheiten, CODE");
-  CLI::Option* batch =
-      app.add_flag("--batch", batch_wanted, "Rechnet jede Zeile von stdin um (mit CODE oder PAAR)");
-  CLI::Option* separator = app.add_option("-s,--separator", options.separator,
-                                          "Dezimalzeichen Z statt des Zeichens des Benutzers")
-                               ->type_name("Z");
-  list->excludes(back)->excludes(batch);
+  Given given;
+  std::vector<std::string> positionals;
+  // Something wrong with how an option is written ends the reading at
+  // once: it is told before anything else.
+  const auto wrong = [&terminal](const std::string& utf8) {
+    return UsageError(terminal.FromUtf8(utf8), terminal);
+  };
 
-  // CLI11's own order: the arguments from last to first.
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const std::vector<Written> written = WrittenOptions(app, args);
-  std::reverse(args.begin(), args.end());
-  std::string failure;
-  std::string answer;  // help or version
-  try {
-    app.parse(args);
-  } catch (const CLI::CallForHelp&) {
-    answer = terminal.FromUtf8(app.help());
-  } catch (const CLI::CallForVersion& version) {
-    answer = std::string(version.what()) + "\n";
-  } catch (const CLI::ExcludesError&) {
-    // Name the two modes that clash, in the order the usage lines show them.
-    std::vector<std::string> given;
-    for (const CLI::Option* mode : {list, batch, back}) {
-      if (std::string name = NameAsWritten(written, mode); !name.empty())
-        given.push_back(std::move(name));
+  opterr = 0;
+  optind = 1;
+  while (optind < argc) {
+    const int element = optind;
+    const std::string_view arg = argv[element];
+    if (arg == "--") {
+      positionals.insert(positionals.end(), argv + element + 1, argv + argc);
+      break;
     }
-    failure = given.size() < 2 ? "diese Optionen gehen nicht zusammen"
-                               : given[0] + " und " + given[1] + " gehen nicht zusammen";
-  } catch (const CLI::ParseError&) {
-    // CLI11 raises ArgumentMismatch for the problems WrittenProblem names,
-    // in its own English and with the option's long name only.
-    failure = "der Aufruf ist fehlerhaft";
+    if (!LooksLikeOption(arg)) {
+      positionals.emplace_back(arg);
+      ++optind;
+      continue;
+    }
+    if (arg.starts_with("--")) {
+      // getopt_long would also take an unambiguous abbreviation, and tell a
+      // flag's "=value" and a missing value apart less exactly than this.
+      const std::string_view name = LongNameOf(arg);
+      const option* known = LongOptionNamed(name);
+      if (known == nullptr) {
+        if (given.unknown.empty()) given.unknown = arg;
+        ++optind;
+        continue;
+      }
+      const std::string written = "--" + std::string(name);
+      const std::size_t equals = arg.find('=');
+      if (known->has_arg == no_argument && equals != std::string_view::npos)
+        return wrong("zu " + written + " gehört kein Wert");
+      if (known->has_arg == required_argument &&
+          (equals == std::string_view::npos ? !ValueFollows(argc, argv, element)
+                                            : equals + 1 == arg.size())) {
+        return wrong("zu " + written + " fehlt das Zeichen Z");
+      }
+    }
+    // One argument: a long option, or short ones bundled ("-bs,": -b, then
+    // -s with ","), one letter a call.
+    std::string previous;  // the short option before this one in the bundle
+    for (std::size_t letter = 1; optind == element; ++letter) {
+      int index = -1;
+      const int code = getopt_long(argc, argv, kShortOptions, kLongOptions, &index);
+      const std::string written = index >= 0 ? "--" + std::string(kLongOptions[index].name)
+                                             : "-" + std::string(1, static_cast<char>(optopt));
+      const std::string name = index >= 0 ? written : "-" + std::string(1, static_cast<char>(code));
+      switch (code) {
+        case kBack: given.back = given.back.empty() ? name : given.back; break;
+        case kList: given.list = given.list.empty() ? name : given.list; break;
+        case kBatch: given.batch = given.batch.empty() ? name : given.batch; break;
+        case kHelp: given.help = true; break;
+        case kVersion: given.version = true; break;
+        case kSeparator:
+          if (index < 0 && optind == element + 2 && !ValueFollows(argc, argv, element))
+            return wrong("zu " + name + " fehlt das Zeichen Z");
+          if (options.separator) return wrong(name + " ist mehrfach angegeben");
+          options.separator = optarg;
+          options.separator_name = name;
+          break;
+        case ':': return wrong("zu " + written + " fehlt das Zeichen Z");
+        default:  // '?': a letter that names no option
+          if (optopt == '=' && !previous.empty())
+            return wrong("zu " + previous + " gehört kein Wert");
+          if (given.unknown.empty()) given.unknown = "-" + std::string(arg.substr(letter));
+          // The rest of the bundle is part of the unknown option; a value
+          // that a letter in it took from the next argument is none.
+          while (optind == element) getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
+          optind = element + 1;
+          break;
+      }
+      previous = name;
+    }
   }
-  // Some of these CLI11 takes for something else: "-b=1" for -b and a
-  // bundle "-=1", "-s --help" for "--help" as the separator, "--separator= 3"
-  // for "3" as the separator.
-  if (const std::string problem = WrittenProblem(written); !problem.empty()) {
-    return UsageError(terminal.FromUtf8(problem), terminal);
-  }
-  if (!failure.empty()) return UsageError(terminal.FromUtf8(failure), terminal);
-  if (!answer.empty()) {
-    Print(stdout, answer);
+
+  if (given.version) {
+    Print(stdout, std::string("umrechnen ") + UMRECHNEN_VERSION + "\n");
     return kExitAnswered;
   }
-  if (options.separator) options.separator_name = NameAsWritten(written, separator);
-
-  std::vector<std::string> positionals;
-  bool after_mark = false;
-  for (std::string& arg : app.remaining()) {
-    if (!after_mark && arg == "--") {
-      after_mark = true;
-    } else if (!after_mark && LooksLikeOption(arg)) {
-      return UsageError(terminal.FromUtf8("unbekannte Option ") + QuotedArgument(arg, terminal),
-                        terminal);
-    } else {
-      positionals.push_back(std::move(arg));
-    }
+  if (given.help) {
+    Print(stdout, terminal.FromUtf8(HelpText()));
+    return kExitAnswered;
   }
+  if (!given.list.empty() && !(given.batch.empty() && given.back.empty())) {
+    // Named in the order the usage lines show them.
+    return wrong(given.list + " und " + (given.batch.empty() ? given.back : given.batch) +
+                 " gehen nicht zusammen");
+  }
+  if (!given.unknown.empty()) {
+    return UsageError(
+        terminal.FromUtf8("unbekannte Option ") + QuotedArgument(given.unknown, terminal),
+        terminal);
+  }
+  options.back = !given.back.empty();
 
-  if (list_wanted) {
+  if (!given.list.empty()) {
     options.mode = Mode::kList;
     if (!positionals.empty()) {
       return UsageError(terminal.FromUtf8("zu --list gehört kein PAAR und kein WERT: ") +
@@ -312,18 +198,15 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
     }
     return options;
   }
-  if (batch_wanted) {
+  if (!given.batch.empty()) {
     // Without PAAR the lines name their formulas: there is nothing to turn.
     options.mode = Mode::kBatch;
-    if (options.back && positionals.empty()) {
-      return UsageError(terminal.FromUtf8(NameAsWritten(written, back) + " braucht zu " +
-                                          NameAsWritten(written, batch) + " ein PAAR"),
-                        terminal);
-    }
+    if (options.back && positionals.empty())
+      return wrong(given.back + " braucht zu " + given.batch + " ein PAAR");
     options.words = std::move(positionals);
     return options;
   }
-  if (positionals.empty()) return UsageError(terminal.FromUtf8("PAAR und WERT fehlen"), terminal);
+  if (positionals.empty()) return wrong("PAAR und WERT fehlen");
   options.words = std::move(positionals);
   return options;
 }

@@ -32,12 +32,4 @@ struct Options {
 // reported.
 std::variant<Options, int> ParseCommandLine(int argc, char** argv, const TerminalText& terminal);
 
-// Writes "umrechnen: <message>" (terminal text, lines without the last line
-// end) and the short usage to stderr; returns the exit status for usage
-// errors.
-int UsageError(std::string_view message, const TerminalText& terminal);
-
-// An argument in double quotation marks, as VisibleText shows it.
-std::string QuotedArgument(std::string_view text, const TerminalText& terminal);
-
 }  // namespace umrechnen

@@ -24,6 +24,7 @@
 #include "print.h"
 #include "separator_rule.h"
 #include "terminal_text.h"
+#include "usage_error.h"
 
 namespace umrechnen {
 namespace {

@@ -130,9 +130,9 @@ ensure_build_depends() {
 #
 # What building the programs needs is debian/control's Build-Depends, which
 # ensure_build_depends installs: the compiler, CMake with Ninja (the presets
-# build with Ninja), CLI11 for umrechnen, Qt 6 Widgets for the window (xcb
-# for a window state Qt does not set, Qt's German texts to embed), Wine's
-# bitmap "MS Sans Serif" with fontTools to prepare it, and GoogleTest.
+# build with Ninja), Qt 6 Widgets for the window (xcb for a window state Qt
+# does not set, Qt's German texts to embed), Wine's bitmap "MS Sans Serif"
+# with fontTools to prepare it, and GoogleTest.
 # A private X server with a window manager, its tools and a private D-Bus
 # session bus: the window tests, the screenshot and the start-up benchmark.
 UMR_X_SERVER_PACKAGES=(xvfb openbox x11-utils dbus)

@@ -42,9 +42,8 @@ TEST(CommandLine, HelpShowsEachOptionWithItsArgument) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing in\n" << run.out;
 }
 
-// The help is the program's own layout, byte for byte, whatever CLI11's
-// version would write: no blank at a line's end, one comma between an
-// option's names.
+// The help is the program's own layout, byte for byte: no blank at a
+// line's end, one comma between an option's names.
 TEST(CommandLine, HelpIsTheseBytes) {
   const char* expected = R"(Aufruf: umrechnen [--back] [--separator Z] [--] PAAR WERT...
         umrechnen [--separator Z] [--] EINHEIT [[in|nach] EINHEIT] WERT...
@@ -118,6 +117,40 @@ TEST(CommandLine, VersionIsTheProjectVersion) {
   EXPECT_EQ(run.out, "umrechnen 1.0.0\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
+}
+
+// --version and --help answer whatever else the command line holds, unless
+// an option is written wrongly; --version first.
+TEST(CommandLine, VersionAndHelpAnswerBeforeOtherMistakes) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out_starts;  // nullptr: the usage error
+  };
+  const Case cases[] = {
+      {{"--help", "--version"}, "umrechnen 1.0.0\n"},
+      {{"--version", "--help"}, "umrechnen 1.0.0\n"},
+      {{"--version", "--list", "--batch"}, "umrechnen 1.0.0\n"},
+      {{"--list", "--batch", "--help"}, "Aufruf: umrechnen"},
+      {{"--bogus", "--help"}, "Aufruf: umrechnen"},
+      {{"-bhx"}, "Aufruf: umrechnen"},
+      {{"3", "--help"}, "Aufruf: umrechnen"},
+      {{"-s", ",", "--help"}, "Aufruf: umrechnen"},
+      {{"--help", "-s"}, nullptr},
+      {{"--version", "-b=1"}, nullptr},
+      {{"--", "--help"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Outcome run = RunUmrechnen(c.args);
+    if (c.out_starts == nullptr) {
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+    } else {
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.out.rfind(c.out_starts, 0), 0u) << run.out;
+      EXPECT_EQ(run.err, "");
+    }
+  }
 }
 
 TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
@@ -195,6 +228,18 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
       {{"3", "1", "-a"}, "unbekannte Option \"-a\""},
       {{"3", "1", "-z"}, "unbekannte Option \"-z\""},
       {{"3", "1", "-bx"}, "unbekannte Option \"-x\""},
+      // The rest of a bundle from an unknown letter on is that option; an
+      // 's' in it takes no value from the next argument.
+      {{"-xs", ",", "3", "1"}, "unbekannte Option \"-xs\""},
+      {{"-bxl", "3", "1"}, "unbekannte Option \"-xl\""},
+      {{"-b5", "3", "1"}, "unbekannte Option \"-5\""},
+      {{"-b-", "3", "1"}, "unbekannte Option \"--\""},
+      // Long options by their whole names only, never abbreviated.
+      {{"--sep", ",", "3", "1"}, "unbekannte Option \"--sep\""},
+      {{"--sep=,", "3", "1"}, "unbekannte Option \"--sep=,\""},
+      {{"--b", "3", "1"}, "unbekannte Option \"--b\""},
+      {{"--vers"}, "unbekannte Option \"--vers\""},
+      {{"---back", "3", "1"}, "unbekannte Option \"---back\""},
       {{"9", "1"}, "kein Paar hat die Nummer \"9\"; die Paare sind:"},
       {{"0", "1"}, "kein Paar hat die Nummer \"0\"; die Paare sind:"},
       {{"19", "1"}, "kein Paar hat die Nummer \"19\"; die Paare sind:"},
