@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pair_lookup.h"
+#include "value_word.h"
 
 namespace umrechnen {
 namespace {
@@ -44,14 +45,18 @@ PairChoice ChoosePair(const std::vector<std::string>& words, bool back) {
   const std::vector<Unit> from = UnitsNamedBy(words[0]);
   if (from.empty()) return Problem(PairChoice::Problem::kUnknown, 0);
 
+  // The word after the first unit, or after "in" or "nach", is the second
+  // unit unless it is a value: a word that is neither is refused before
+  // anything is converted, so that "inch cm 10" prints no inches in metres.
   const bool connected = words.size() > 1 && IsConnectingWord(words[1]);
   const std::size_t second = connected ? 2 : 1;
-  const std::vector<Unit> to =
-      second < words.size() ? UnitsNamedBy(words[second]) : std::vector<Unit>{};
-  if (connected && to.empty()) {
-    return second < words.size() ? Problem(PairChoice::Problem::kUnknown, second)
-                                 : Problem(PairChoice::Problem::kMissingUnit, 1);
+  std::vector<Unit> to;
+  if (second < words.size()) {
+    to = UnitsNamedBy(words[second]);
+    if (to.empty() && !IsValueWord(words[second]))
+      return Problem(PairChoice::Problem::kUnknown, second);
   }
+  if (connected && to.empty()) return Problem(PairChoice::Problem::kMissingUnit, 1);
 
   std::vector<Unit> starts;  // the units of `from` that convert into one of `to`
   if (to.empty()) {

@@ -3,7 +3,8 @@
 // Which formula the leading words of a conversion name: a pair's number or
 // caption (left to right, --back reverses), one unit word (the unit of the
 // values), or two unit words, optionally with "in" or "nach" between them
-// (from the first unit to the second).
+// (from the first unit to the second). Where a second unit may stand, a word
+// that is no value (IsValueWord) is one.
 #pragma once
 
 #include <cstddef>
@@ -17,11 +18,11 @@ namespace umrechnen {
 struct PairChoice {
   enum class Problem {
     kNone,
-    kUnknown,        // words[culprit] names no pair and no unit
+    kUnknown,        // words[culprit] names no pair and no unit, nor is a value
     kUnknownNumber,  // words[0] is a number that no pair has
     kAmbiguous,      // the words fit each pair in `candidates`
     kNoCommonPair,   // two units that no pair joins
-    kMissingUnit,    // "in" or "nach" without a unit after it
+    kMissingUnit,    // "in" or "nach" without a unit after it: nothing or a value
     kBackWithUnits,  // --back given to unit words, which name the direction
   };
   Problem problem = Problem::kNone;

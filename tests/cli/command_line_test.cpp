@@ -193,6 +193,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
       {{"-b", "--batch"}, "-b braucht zu --batch ein PAAR"},
       {{"--batch", "--back"}, "--back braucht zu --batch ein PAAR"},
       {{"--batch", "km", "5"}, "zu --batch gehört kein WERT: \"5\""},
+      {{"--batch", "inch", "cm"}, "unbekannte Einheit \"cm\"; die Paare sind:"},
+      {{"--batch", "km", "in", "5"}, "nach \"in\" fehlt die Einheit"},
       {{"--batch", "--back", "kelvin"},
        "--back kehrt nur die Richtung einer Nummer oder Beschriftung um; Einheiten nennen die "
        "Richtung selbst"},

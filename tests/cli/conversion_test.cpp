@@ -196,6 +196,15 @@ TEST(UnitWords, UnitsOfNoPairAreAUsageError) {
       {{"km", "in", "m", "5"},
        "umrechnen: kein Paar rechnet von \"km\" in \"m\" um; die Paare sind:"},
       {{"m", "km", "1"}, "umrechnen: kein Paar rechnet von \"m\" in \"km\" um; die Paare sind:"},
+      // Where a second unit may stand, a word that is no number is one: no
+      // inches are printed in metres before "cm" is refused.
+      {{"inch", "cm", "10"}, "umrechnen: unbekannte Einheit \"cm\"; die Paare sind:"},
+      {{"km", "mm", "1"}, "umrechnen: unbekannte Einheit \"mm\"; die Paare sind:"},
+      {{"fahrenheit", "abc"}, "umrechnen: unbekannte Einheit \"abc\"; die Paare sind:"},
+      {{"fahrenheit", "١"}, "umrechnen: unbekannte Einheit \"١\"; die Paare sind:"},
+      {{"km", "in", "mm", "1"}, "umrechnen: unbekannte Einheit \"mm\"; die Paare sind:"},
+      {{"km", "in", "5"}, "umrechnen: nach \"in\" fehlt die Einheit"},
+      {{"km", "nach", "-5"}, "umrechnen: nach \"nach\" fehlt die Einheit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -225,6 +234,27 @@ TEST(Conversion, SeveralValuesInOrder) {
        "umrechnen: Wert \"x\" kann nicht umgewandelt werden!\n",
        1},
       {{"km", "--", "-1", "-5"}, "-0.625\n-3.125\n", "", 0},
+      // A value where a unit may stand is a value, whether it converts or
+      // not; after the units every word is a value.
+      {{"km", "1e1", "+8", " .5", "-.5"}, "6.25\n5\n0.3125\n-0.3125\n", "", 0},
+      {{"km", "1E400", "8"},
+       "5\n",
+       "umrechnen: Wert \"1E400\" kann nicht umgewandelt werden!\n",
+       1},
+      {{"km", "1E99999", "8"},
+       "5\n",
+       "umrechnen: Wert \"1E99999\" kann nicht umgewandelt werden!\n",
+       1},
+      {{"km", "1,5", "8"}, "5\n", "umrechnen: Wert \"1,5\" kann nicht umgewandelt werden!\n", 1},
+      {{"km", "5km", "8"}, "5\n", "umrechnen: Wert \"5km\" kann nicht umgewandelt werden!\n", 1},
+      {{"km", "-", "8"}, "5\n", "umrechnen: Wert \"-\" kann nicht umgewandelt werden!\n", 1},
+      {{"km", "", "8"}, "5\n", "umrechnen: Wert \"\" kann nicht umgewandelt werden!\n", 1},
+      {{"km", "8", "mm"}, "5\n", "umrechnen: Wert \"mm\" kann nicht umgewandelt werden!\n", 1},
+      {{"1", "cm", "2.54"}, "100\n", "umrechnen: Wert \"cm\" kann nicht umgewandelt werden!\n", 1},
+      {{"km", "in", "mi", "8", "mm"},
+       "5\n",
+       "umrechnen: Wert \"mm\" kann nicht umgewandelt werden!\n",
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -318,7 +348,7 @@ TEST(ConversionFailure, EngineMessageQuotesTheValueByteForByte) {
   };
   for (const char* value : values) {
     SCOPED_TRACE(value);
-    const Outcome run = RunUmrechnen({"fahrenheit", value});
+    const Outcome run = RunUmrechnen({"3", value});
     EXPECT_EQ(run.err,
               std::string("umrechnen: Wert \"") + value + "\" kann nicht umgewandelt werden!\n");
     EXPECT_EQ(run.out, "");
