@@ -122,7 +122,7 @@ std::variant<PairChoice, int> ChooseConversion(const std::vector<std::string>& w
                                                const TerminalText& terminal) {
   std::vector<std::string> names;  // the leading words in Windows-1252, enough to name a conversion
   for (std::size_t i = 0; i < std::min<std::size_t>(words.size(), 3); ++i) {
-    names.push_back(terminal.ToEngine(words[i]));
+    names.push_back(terminal.UnitWordToEngine(words[i]));
   }
   const PairChoice choice = ChoosePair(names, back);
   if (choice.problem != PairChoice::Problem::kNone) return PairError(choice, words, terminal);

@@ -42,14 +42,37 @@ std::string Normalise(std::string_view text, bool keep_case = false) {
   return out;
 }
 
-// Words for a unit besides its label and its caption word.
+// Words for a unit besides its label and its caption word, each naming one
+// unit without doubt; a word of a unit in several pairs is listed for each.
 struct ExtraWord {
   std::string_view word;
   Unit unit;
 };
+constexpr std::string_view kOrdinalCelsius =
+    "\xBA"
+    "C";
+constexpr std::string_view kOrdinalFahrenheit =
+    "\xBA"
+    "F";
 constexpr ExtraWord kExtraWords[] = {
     {"mi", {1, true}},     // the international abbreviation of miles
     {"Meile", {1, true}},  // the singular of the caption's "Meilen"
+    {"Zoll", {0, true}},   // the German word for inches
+    // The ISO 4217 codes of the currencies, and the euro sign.
+    {"CHF", {4, false}},
+    {"CHF", {5, false}},
+    {"CHF", {6, false}},
+    {"CHF", {7, false}},
+    {"EUR", {4, true}},
+    {"\x80", {4, true}},  // the euro sign
+    {"USD", {5, true}},
+    {"DEM", {6, true}},
+    {"ITL", {7, true}},
+    // The ordinal sign for the degree sign, which it looks like: Spanish
+    // and Portuguese keyboards have a key for it.
+    {kOrdinalCelsius, {2, false}},
+    {kOrdinalCelsius, {3, false}},
+    {kOrdinalFahrenheit, {2, true}},
 };
 
 std::string WithoutBlanks(std::string_view text) {

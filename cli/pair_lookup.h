@@ -33,7 +33,7 @@ struct UnitWord {
   enum class Kind {
     kLabel,        // the unit's label ("°C", "km")
     kCaptionWord,  // its part of the pair's caption: "Meter" of "Meter - Inches"
-    kExtra,        // a word besides those two: "mi" and "Meile" for miles
+    kExtra,        // a word besides those two: "mi" for miles, "EUR" for euros
   };
   std::string_view word;  // Windows-1252, as the table writes it
   Unit unit;
@@ -48,7 +48,9 @@ std::vector<UnitWord> UnitWords();
 
 // The units that `word` names, in table order: a unit label ("°C", "km"), a
 // word of a caption (the part before " - " names the left unit, the part
-// after it the right one), or "mi" and "Meile" for miles. Where words of
+// after it the right one), or an extra word: "mi" and "Meile" for miles,
+// "Zoll" for inches, the currency codes (CHF, EUR, USD, DEM, ITL) and the
+// euro sign, "ºC" and "ºF" with the ordinal sign. Where words of
 // different units match in all but case ("m" metres, "M" miles), only those
 // in the case typed count, when there are such.
 std::vector<Unit> UnitsNamedBy(std::string_view word);

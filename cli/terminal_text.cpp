@@ -4,9 +4,11 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 
+#include "unit_symbols.h"
 #include "utf8.h"
 #include "visible_text.h"
 
@@ -81,6 +83,13 @@ std::string Convert(iconv_t cd, std::string_view in, Unconvertible unconvertible
   return out;
 }
 
+const UnitSymbol* SymbolOf(char32_t code_point) {
+  for (const UnitSymbol& symbol : kUnitSymbols) {
+    if (symbol.code_point == code_point) return &symbol;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TerminalText TerminalText::FromLocale() {
@@ -134,6 +143,26 @@ std::string TerminalText::ToEngine(std::string_view terminal) const {
     terminal.remove_prefix(converted);
   }
   return bytes;
+}
+
+std::string TerminalText::UnitWordToEngine(std::string_view terminal) const {
+  const std::string utf8 = ToUtf8(terminal);
+  std::string_view rest = utf8;
+  std::string read;  // UTF-8, the symbols replaced
+  read.reserve(utf8.size());
+  while (!rest.empty()) {
+    char32_t code_point = 0;
+    const std::size_t decoded = umr::DecodeUtf8(rest, code_point);
+    const UnitSymbol* symbol = decoded == 0 ? nullptr : SymbolOf(code_point);
+    const std::size_t length = std::max<std::size_t>(decoded, 1);  // a stray byte as it is
+    if (symbol != nullptr) {
+      read += umr::Utf8FromCp1252(symbol->label);
+    } else {
+      read += rest.substr(0, length);
+    }
+    rest.remove_prefix(length);
+  }
+  return umr::Cp1252FromUtf8(read);
 }
 
 std::string TerminalText::ToEnginePiece(std::string_view piece, std::size_t& converted) const {

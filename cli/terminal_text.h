@@ -47,6 +47,11 @@ class TerminalText final : public umr::FrontEndText {
   // than the result and a fixed amount.
   std::string ToEngine(std::string_view terminal) const override;
 
+  // ToEngine of a word that may name a unit, with each unit symbol that
+  // Windows-1252 lacks (℃, ℉: kUnitSymbols) as the label it stands for.
+  // Values never come this way: "100℃" stays no number.
+  std::string UnitWordToEngine(std::string_view terminal) const;
+
   // ToEngine of the whole characters at the start of `piece`, a part of a
   // longer text; `converted` tells how many bytes they took. A character
   // cut off at the end is left for the caller to put before the next piece.

@@ -3,18 +3,22 @@
 // write_completion TEMPLATE OUTPUT: umrechnen's bash completion, its words
 // taken from the words umrechnen itself looks units up by (UnitWords,
 // UnitsNamedBy), so that the completion offers what the program accepts.
-// TEMPLATE is the script with three markers, each filled in here:
+// TEMPLATE is the script with four markers, each filled in here:
+//   @CHARACTERS@     the characters of the words beyond ASCII, each set to a
+//                    variable in the terminal's character set
 //   @PAIR_NUMBERS@   the pairs' numbers, as --list shows them: 1 2 ... 8
 //   @UNIT_WORDS@     the unit words and labels offered for a unit, as
 //                    elements of a bash array
 //   @PARTNER_CASES@  the body of _umrechnen_partners: the units a word or
-//                    label converts into, for every word that names a unit
+//                    label converts into, for every word that names a unit,
+//                    and for the unit symbols umrechnen reads as labels
 // Build time only; the program is not installed.
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -23,12 +27,12 @@
 #include <vector>
 
 #include "conversion.h"
+#include "cp1252.h"
 #include "pair_lookup.h"
+#include "unit_symbols.h"
 
 namespace umrechnen {
 namespace {
-
-constexpr unsigned char kDegreeSign = 0xB0;  // Windows-1252
 
 bool IsAsciiLetter(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -53,24 +57,73 @@ std::string Offered(const UnitWord& word) {
   return Lower(word.word);
 }
 
-// The text of a word inside bash's double quotes. The degree sign becomes
-// the variable that holds it in the terminal's character set; the script
-// has no other non-ASCII character to translate.
+// The variable that holds a character beyond ASCII in the terminal's
+// character set: "_umrechnen_u00b0" for the degree sign.
+std::string CharacterVariable(char32_t code_point) {
+  char name[32];
+  std::snprintf(name, sizeof name, "_umrechnen_u%04x", static_cast<unsigned>(code_point));
+  return name;
+}
+
+// The text of a word inside bash's double quotes; each character beyond
+// ASCII is its variable (CharacterLines sets them).
 std::string InQuotes(std::string_view word) {
   std::string out;
   for (const char c : word) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == kDegreeSign) {
-      out += "${_umrechnen_degree}";
-    } else if (byte >= 0x80 || byte < 0x20) {
+    if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && umr::CodePointOfCp1252(c) == 0)) {
       throw std::runtime_error("the completion cannot write the byte " + std::to_string(byte) +
                                " of \"" + std::string(word) + "\" in the terminal's character set");
+    }
+    if (byte >= 0x80) {
+      out += "${" + CharacterVariable(umr::CodePointOfCp1252(c)) + "}";
     } else {
       if (c == '$' || c == '`' || c == '"' || c == '\\') out += '\\';
       out += c;
     }
   }
   return out;
+}
+
+// The UTF-8 bytes of a character as escapes for printf's %b: "\\xc2\\xb0".
+std::string Utf8Escapes(char32_t code_point) {
+  std::string bytes;
+  if (code_point < 0x800) {
+    bytes = {static_cast<char>(0xC0 | (code_point >> 6)),
+             static_cast<char>(0x80 | (code_point & 0x3F))};
+  } else {
+    bytes = {static_cast<char>(0xE0 | (code_point >> 12)),
+             static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (code_point & 0x3F))};
+  }
+  std::string escapes;
+  for (const char byte : bytes) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(byte));
+    escapes += escape;
+  }
+  return escapes;
+}
+
+// The lines that set the variable of each character beyond ASCII that the
+// words and the unit symbols hold, in the order of the code points.
+// Contract: the characters are below U+10000, as every one of Windows-1252.
+std::string CharacterLines(const std::vector<UnitWord>& words) {
+  std::set<char32_t> code_points;
+  for (const UnitWord& word : words) {
+    for (const char c : word.word) {
+      if (static_cast<unsigned char>(c) >= 0x80) code_points.insert(umr::CodePointOfCp1252(c));
+    }
+  }
+  for (const UnitSymbol& symbol : kUnitSymbols) code_points.insert(symbol.code_point);
+  std::string lines;
+  for (const char32_t code_point : code_points) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%04x", static_cast<unsigned>(code_point));
+    lines += (lines.empty() ? "" : "\n") + std::string("  _umrechnen_character ") +
+             CharacterVariable(code_point) + " " + hex + " '" + Utf8Escapes(code_point) + "'";
+  }
+  return lines;
 }
 
 // The word as one bash word: bare where it is letters and digits alone.
@@ -150,16 +203,24 @@ std::string PartnerCases(const std::vector<UnitWord>& words) {
   };
   std::string exact;
   std::vector<std::pair<std::string, std::vector<std::string>>> groups;  // echo, patterns
+  const auto add_to_group = [&](const std::string& echo, std::string pattern) {
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const auto& candidate) { return candidate.first == echo; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {echo, {}});
+    AddOnce(group->second, std::move(pattern));
+  };
   for (const std::string& word : all) {
     const std::string echo = Partners(word, words);
     if (case_counts(word)) {
       exact += "    " + BashWord(word) + ") " + echo + "; return ;;\n";
       continue;
     }
-    auto group = std::find_if(groups.begin(), groups.end(),
-                              [&](const auto& candidate) { return candidate.first == echo; });
-    if (group == groups.end()) group = groups.insert(groups.end(), {echo, {}});
-    AddOnce(group->second, BashWord(Lower(word)));
+    add_to_group(echo, BashWord(Lower(word)));
+  }
+  // A symbol has no case; umrechnen reads it as its label.
+  for (const UnitSymbol& symbol : kUnitSymbols) {
+    add_to_group(Partners(symbol.label, words),
+                 "\"${" + CharacterVariable(symbol.code_point) + "}\"");
   }
   std::string out;
   if (!exact.empty()) out += "  case \"$1\" in\n" + exact + "  esac\n";
@@ -193,6 +254,7 @@ int Run(int argc, char** argv) {
   if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
   std::string text = read.str();
   const std::vector<UnitWord> words = UnitWords();
+  Fill(text, "@CHARACTERS@", CharacterLines(words));
   Fill(text, "@PAIR_NUMBERS@", PairNumbers());
   Fill(text, "@UNIT_WORDS@", UnitWordsText(words));
   Fill(text, "@PARTNER_CASES@", PartnerCases(words));

@@ -128,6 +128,20 @@ TEST(UnitWords, OneWordNamesTheUnitOfTheValue) {
       {"Mi", 2, kRight},
       {"meile", 2, kRight},
       {"Meilen", 2, kRight},
+      // The words users type besides the table's: the German word for
+      // inches, the currency codes and the euro sign, the degree symbols
+      // and the ordinal sign for the degree sign.
+      {"Zoll", 1, kRight},
+      {"zoll", 1, kRight},
+      {"EUR", 5, kRight},
+      {"eur", 5, kRight},
+      {"€", 5, kRight},
+      {"USD", 6, kRight},
+      {"DEM", 7, kRight},
+      {"ITL", 8, kRight},
+      {"℉", 3, kRight},
+      {"ºF", 3, kRight},
+      {"ºf", 3, kRight},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -166,6 +180,20 @@ TEST(UnitWords, TwoWordsNameBothEnds) {
       {{"km", "nach", "Meile", "8"}, "5"},
       {{"M", "km", "5"}, "8"},
       {{"m", "in", "inch", "2.54"}, "100"},
+      {{"CHF", "EUR", "1.5486"}, "1"},
+      {{"chf", "in", "USD", "162"}, "100"},
+      {{"€", "CHF", "10"}, "15.486"},
+      {{"DEM", "nach", "sfr", "100"}, "80.6"},
+      {{"ITL", "CHF", "1000"}, "0.835"},
+      {{"CHF", "€", "1.5486"}, "1"},
+      {{"Zoll", "in", "m", "100"}, "2.54"},
+      {{"m", "zoll", "2.54"}, "100"},
+      {{"℃", "℉", "100"}, "212"},
+      {{"℃", "in", "K", "100"}, "373.16"},
+      {{"ºC", "K", "0"}, "273.16"},
+      {{"kelvin", "ºc", "373.16"}, "100"},
+      {{"°F", "℃", "212"}, "100"},
+      {{"ºF", "°C", "212"}, "100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -318,9 +346,21 @@ TEST(PairNames, AmbiguousOrUnknownNameIsUsageErrorListingTheCandidates) {
     std::vector<int> candidates;
   };
   const Case cases[] = {
-      {"celsius", {3, 4}}, {"°C", {3, 4}},       {"sfr", {5, 6, 7, 8}}, {"yard", all},
-      {"0", all},          {"9", all},           {"01", all},           {"", all},
-      {"-", all},          {"fahrenheit✓", all},
+      {"celsius", {3, 4}},
+      {"°C", {3, 4}},
+      {"sfr", {5, 6, 7, 8}},
+      {"yard", all},
+      {"CHF", {5, 6, 7, 8}},
+      {"℃", {3, 4}},
+      {"ºC", {3, 4}},
+      {"EURO✓", all},
+      {"℃℃", all},
+      {"0", all},
+      {"9", all},
+      {"01", all},
+      {"", all},
+      {"-", all},
+      {"fahrenheit✓", all},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,6 +385,7 @@ TEST(ConversionFailure, EngineMessageQuotesTheValueByteForByte) {
       "1€5",    // inside Windows-1252, still no number
       "1E400",  // beyond the double range
       "1,5",    // the full stop is the separator in C.UTF-8
+      "100℃",   // a unit symbol is read as a label in unit words only
   };
   for (const char* value : values) {
     SCOPED_TRACE(value);

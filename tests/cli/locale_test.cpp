@@ -284,6 +284,48 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
   }
 }
 
+// The words of units that are no ASCII, typed in the terminal's own
+// characters: the euro sign of Latin-9, the ordinal sign of Latin-1, the
+// degree Celsius of EUC-JP (which Windows-1252 lacks).
+TEST(TerminalEncoding, UnitWordsInTheTerminalsOwnCharacters) {
+  struct Case {
+    const char* locale;
+    const char* charset;
+    std::vector<std::string> args;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"en_US.ISO-8859-15", "ISO-8859-15", {"\xA4", "1"}, "1.5486\n"},
+      {"en_US.ISO-8859-15", "ISO-8859-15", {"CHF", "\xA4", "1.5486"}, "1\n"},
+      {kGermanLatin1,
+       "ISO-8859-1",
+       {"\xBA"
+        "C",
+        "K", "0"},
+       "273,16\n"},  // the separator of de_DE
+      {kGermanLatin1,
+       "ISO-8859-1",
+       {"\xBA"
+        "F",
+        "212"},
+       "100\n"},
+      {"ja_JP.eucJP", "EUC-JP", {"\xA1\xEE", "in", "K", "0"}, "273.16\n"},  // ℃
+  };
+  std::vector<std::string> left_out;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale + std::string(" ") + testing::PrintToString(c.args));
+    if (std::string why = TerminalUnavailable(c.locale, c.charset); !why.empty()) {
+      left_out.push_back(std::move(why));
+      continue;
+    }
+    const Outcome run = RunUmrechnen(c.args, "", {std::string("LC_ALL=") + c.locale});
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
+  if (!left_out.empty()) GTEST_SKIP() << testing::PrintToString(left_out);
+}
+
 TEST(TerminalEncoding, Latin1TerminalShowsAndReadsLatin1) {
   if (const std::string why = TerminalUnavailable(kGermanLatin1, "ISO-8859-1"); !why.empty())
     GTEST_SKIP() << why;

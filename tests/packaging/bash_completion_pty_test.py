@@ -54,6 +54,13 @@ CASES = [
     ("umrechnen °F in ", "umrechnen °F in ", ["celsius", "°C"]),
     ("umrechnen $ ", "umrechnen $ ", ["in", "nach", "sfr"]),
     ("umrechnen sfr ", "umrechnen sfr ", ["in", "nach", "euro", "dollar", "$", "dm", "lire"]),
+    # The words umrechnen takes besides those it lists are not offered, but
+    # have their partners.
+    ("umrechnen ℃ ", "umrechnen ℃ ", ["in", "nach", "fahrenheit", "°F", "kelvin", "K"]),
+    ("umrechnen ºF in ", "umrechnen ºF in ", ["celsius", "°C"]),
+    ("umrechnen chf ", "umrechnen chf ", ["in", "nach", "euro", "dollar", "$", "dm", "lire"]),
+    ("umrechnen € ", "umrechnen € ", ["in", "nach", "sfr"]),
+    ("umrechnen Zoll ", "umrechnen Zoll ", ["in", "nach", "meter", "m"]),
     # "m" is a metre, "M" a mile: where two words differ in case alone, the
     # case typed counts.
     ("umrechnen km ", "umrechnen km ", ["in", "nach", "meilen", "M"]),
@@ -85,7 +92,8 @@ CONVERTING = {"umrechnen fahr", "umrechnen --back ", "umrechnen -bs , ",
               "umrechnen --batch --back ", "umrechnen --batch kelvin ",
               "umrechnen --separator=, fahrenheit ", "umrechnen °C ", "umrechnen °F in ",
               "umrechnen $ ", "umrechnen sfr ", "umrechnen km ", "umrechnen m ",
-              "umrechnen M "}
+              "umrechnen M ", "umrechnen ℃ ", "umrechnen ºF in ", "umrechnen chf ",
+              "umrechnen € ", "umrechnen Zoll "}
 
 
 # A terminal in Latin-9 (ISO-8859-15), where the degree sign is the byte
@@ -96,8 +104,11 @@ LATIN9_CASES = [
     ("umrechnen °f", "umrechnen °F ", []),
     ("umrechnen °F ", "umrechnen °F ", ["in", "nach", "celsius", "°C"]),
     ("umrechnen celsius in ", "umrechnen celsius in ", ["fahrenheit", "°F", "kelvin", "K"]),
+    ("umrechnen € ", "umrechnen € ", ["in", "nach", "sfr"]),
+    ("umrechnen ºC in ", "umrechnen ºC in ", ["fahrenheit", "°F", "kelvin", "K"]),
 ]
-LATIN9_CONVERTING = {"umrechnen °f", "umrechnen °F ", "umrechnen celsius in "}
+LATIN9_CONVERTING = {"umrechnen °f", "umrechnen °F ", "umrechnen celsius in ", "umrechnen € ",
+                     "umrechnen ºC in "}
 
 
 def converts(umrechnen, line, locale="C.UTF-8", encoding="utf-8"):
