@@ -74,6 +74,9 @@ oder Wort aus --list ("kelvin", "°F", "km", "euro", "sfr"):
 "sfr"), braucht es die zweite. Leerzeichen und Bindestriche zählen nicht,
 Groß- und Kleinschreibung nur, wo sie zwei Einheiten unterscheidet: "m" ist
 Meter, "M" (auch "mi", "meile", "meilen") Meilen.
+Einheiten nennen auch "zoll" (Inch), die Währungscodes "CHF", "EUR", "USD",
+"DEM" und "ITL", "€" (U+20AC), "℃" und "℉" (U+2103, U+2109) sowie "ºC" und
+"ºF" mit dem Ordinalzeichen (U+00BA).
 
 WERT darf mit '-' beginnen ("-40"); nach "--" ist jedes Argument PAAR,
 EINHEIT oder WERT. Ein Argument aus '-' und einem Buchstaben ist eine Option.
