@@ -20,6 +20,7 @@
 #include "exit_status.h"
 #include "number_text.h"
 #include "pair_choice.h"
+#include "pair_error.h"
 #include "pair_list.h"
 #include "print.h"
 #include "separator_rule.h"
@@ -66,54 +67,6 @@ int PrintPairs(const TerminalText& terminal) {
   for (std::size_t i = 0; i < umr::PairTable.size(); ++i) rows.append(PairRow(i)).append("\n");
   Print(stdout, terminal.FromEngine(rows));
   return kExitAnswered;
-}
-
-std::string PairRows(const std::vector<std::size_t>& pairs, const TerminalText& terminal) {
-  std::string rows = "\n  " + PairHeading();
-  for (const std::size_t i : pairs) rows.append("\n  ").append(PairRow(i));
-  return terminal.FromEngine(rows);
-}
-
-std::vector<std::size_t> AllPairs() {
-  std::vector<std::size_t> all;
-  for (std::size_t i = 0; i < umr::PairTable.size(); ++i) all.push_back(i);
-  return all;
-}
-
-// The usage error for words that name no single conversion, with the pairs
-// that come into question.
-int PairError(const PairChoice& choice, const std::vector<std::string>& words,
-              const TerminalText& terminal) {
-  const std::string culprit = QuotedArgument(words[choice.culprit], terminal);
-  const auto say = [&terminal](std::string_view utf8) { return terminal.FromUtf8(utf8); };
-  switch (choice.problem) {
-    case PairChoice::Problem::kAmbiguous:
-      return UsageError(culprit +
-                            say(" gehört zu mehreren Paaren; die zweite Einheit oder die Nummer "
-                                "entscheidet:") +
-                            PairRows(choice.candidates, terminal),
-                        terminal);
-    case PairChoice::Problem::kNoCommonPair:
-      return UsageError(say("kein Paar rechnet von ") + QuotedArgument(words[0], terminal) +
-                            say(" in ") + culprit + say(" um; die Paare sind:") +
-                            PairRows(AllPairs(), terminal),
-                        terminal);
-    case PairChoice::Problem::kMissingUnit:
-      return UsageError(say("nach ") + culprit + say(" fehlt die Einheit"), terminal);
-    case PairChoice::Problem::kBackWithUnits:
-      return UsageError(say("--back kehrt nur die Richtung einer Nummer oder Beschriftung um; "
-                            "Einheiten nennen die Richtung selbst"),
-                        terminal);
-    case PairChoice::Problem::kUnknownNumber:
-      return UsageError(say("kein Paar hat die Nummer ") + culprit + say("; die Paare sind:") +
-                            PairRows(AllPairs(), terminal),
-                        terminal);
-    case PairChoice::Problem::kUnknown:
-    case PairChoice::Problem::kNone: break;
-  }
-  return UsageError(say(choice.culprit == 0 ? "unbekanntes Paar " : "unbekannte Einheit ") +
-                        culprit + say("; die Paare sind:") + PairRows(AllPairs(), terminal),
-                    terminal);
 }
 
 // The conversion that the leading words of `words` name, and how many words

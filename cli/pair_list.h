@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pairs as rows of aligned columns under a heading: number, caption,
 // left unit, right unit, and the codes of the two directions that --batch
-// lines name. --list prints all of them; a PAIR that names no single pair
-// lists the candidates in the same form.
+// lines name, as --list prints them.
 #pragma once
 
 #include <cstddef>

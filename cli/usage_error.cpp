@@ -3,7 +3,7 @@
 #include "usage_error.h"
 
 #include "exit_status.h"
-#include "help_text.h"
+#include "help_hint.h"
 #include "print.h"
 #include "visible_text.h"
 
@@ -14,10 +14,7 @@ std::string QuotedArgument(std::string_view text, const TerminalText& terminal) 
 }
 
 int UsageError(std::string_view message, const TerminalText& terminal) {
-  std::string text = "umrechnen: ";
-  text.append(message).append("\n");
-  text += terminal.FromUtf8(std::string(UsageLines()) + "Mehr mit: umrechnen --help\n");
-  Print(stderr, text);
+  Print(stderr, "umrechnen: " + std::string(message) + "\n" + HelpHint(terminal) + "\n");
   return kExitUsage;
 }
 

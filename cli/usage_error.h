@@ -10,9 +10,9 @@
 
 namespace umrechnen {
 
-// Writes "umrechnen: <message>" (terminal text, lines without the last line
-// end) and the short usage to stderr; returns the exit status for usage
-// errors.
+// Writes "umrechnen: <message>" (terminal text, one line without its end)
+// and the line that points to --help (HelpHint) to stderr, and nothing
+// else; returns the exit status for usage errors.
 int UsageError(std::string_view message, const TerminalText& terminal);
 
 // An argument in double quotation marks, as VisibleText shows it.

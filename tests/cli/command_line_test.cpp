@@ -156,7 +156,9 @@ TEST(CommandLine, VersionAndHelpAnswerBeforeOtherMistakes) {
   }
 }
 
-TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
+// Two lines: what is wrong, and where to read more; no usage block, no pair
+// table.
+TEST(CommandLine, UsageErrorsExitWithTwoInTwoLines) {
   const std::vector<std::vector<std::string>> command_lines = {
       {},
       {"fahrenheit"},
@@ -177,8 +179,11 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
     const Outcome run = RunUmrechnen(args, "4\t100\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("umrechnen: ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("Aufruf: umrechnen"), std::string::npos) << run.err;
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_EQ(lines[0].rfind("umrechnen: ", 0), 0u) << run.err;
+    EXPECT_EQ(lines[1], "„umrechnen --help“ zeigt mehr.");
+    EXPECT_TRUE(run.err.ends_with("\n")) << run.err;
   }
 }
 
@@ -196,14 +201,15 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
       {{"-b", "--batch"}, "-b braucht zu --batch ein PAAR"},
       {{"--batch", "--back"}, "--back braucht zu --batch ein PAAR"},
       {{"--batch", "km", "5"}, "zu --batch gehört kein WERT: \"5\""},
-      {{"--batch", "inch", "cm"}, "unbekannte Einheit \"cm\"; die Paare sind:"},
+      {{"--batch", "inch", "cm"}, "unbekannte Einheit \"cm\"; --list zeigt die Paare"},
       {{"--batch", "km", "in", "5"}, "nach \"in\" fehlt die Einheit"},
       {{"--batch", "--back", "kelvin"},
        "--back kehrt nur die Richtung einer Nummer oder Beschriftung um; Einheiten nennen die "
        "Richtung selbst"},
-      {{"--batch", "9"}, "kein Paar hat die Nummer \"9\"; die Paare sind:"},
+      {{"--batch", "9"}, "kein Paar hat die Nummer \"9\"; --list zeigt die Paare"},
       {{"--batch", "celsius"},
-       "\"celsius\" gehört zu mehreren Paaren; die zweite Einheit oder die Nummer entscheidet:"},
+       "\"celsius\" gehört zu mehreren Paaren (3 Celsius - Fahrenheit, 4 Celsius - Kelvin); die "
+       "zweite Einheit oder die Nummer entscheidet"},
       {{"--list", "--batch"}, "--list und --batch gehen nicht zusammen"},
       {{"fahrenheit", "1", "--separator"}, "zu --separator fehlt das Zeichen Z"},
       {{"--separator="}, "zu --separator fehlt das Zeichen Z"},
@@ -245,10 +251,10 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
       {{"--b", "3", "1"}, "unbekannte Option \"--b\""},
       {{"--vers"}, "unbekannte Option \"--vers\""},
       {{"---back", "3", "1"}, "unbekannte Option \"---back\""},
-      {{"9", "1"}, "kein Paar hat die Nummer \"9\"; die Paare sind:"},
-      {{"0", "1"}, "kein Paar hat die Nummer \"0\"; die Paare sind:"},
-      {{"19", "1"}, "kein Paar hat die Nummer \"19\"; die Paare sind:"},
-      {{"x9", "1"}, "unbekanntes Paar \"x9\"; die Paare sind:"},
+      {{"9", "1"}, "kein Paar hat die Nummer \"9\"; --list zeigt die Paare"},
+      {{"0", "1"}, "kein Paar hat die Nummer \"0\"; --list zeigt die Paare"},
+      {{"19", "1"}, "kein Paar hat die Nummer \"19\"; --list zeigt die Paare"},
+      {{"x9", "1"}, "unbekanntes Paar \"x9\"; --list zeigt die Paare"},
       {{"3"}, "WERT fehlt"},
       {{}, "PAAR und WERT fehlen"},
       {{"--back", "kelvin", "300"},
@@ -260,8 +266,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongInGerman) {
     const Outcome run = RunUmrechnen(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), std::string("umrechnen: ") + c.message);
-    EXPECT_NE(run.err.find("\nAufruf: umrechnen"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, UsageErrorText(c.message));
   }
 }
 

@@ -90,7 +90,7 @@ TEST(PairNames, ANumberIsReadWithoutTheBlanksAroundIt) {
   }
   const Outcome run = RunUmrechnen({"-3", "1"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err.rfind("umrechnen: unbekanntes Paar \"-3\"", 0), 0u) << run.err;
+  EXPECT_EQ(run.err, UsageErrorText("unbekanntes Paar \"-3\"; --list zeigt die Paare"));
 }
 
 // A unit word names the unit of the value: the left unit of a pair converts
@@ -220,26 +220,25 @@ TEST(UnitWords, UnitsOfNoPairAreAUsageError) {
     const char* message;
   };
   const Case cases[] = {
-      {{"km", "m", "5"}, "umrechnen: kein Paar rechnet von \"km\" in \"m\" um; die Paare sind:"},
-      {{"km", "in", "m", "5"},
-       "umrechnen: kein Paar rechnet von \"km\" in \"m\" um; die Paare sind:"},
-      {{"m", "km", "1"}, "umrechnen: kein Paar rechnet von \"m\" in \"km\" um; die Paare sind:"},
+      {{"km", "m", "5"}, "kein Paar rechnet von \"km\" in \"m\" um; --list zeigt die Paare"},
+      {{"km", "in", "m", "5"}, "kein Paar rechnet von \"km\" in \"m\" um; --list zeigt die Paare"},
+      {{"m", "km", "1"}, "kein Paar rechnet von \"m\" in \"km\" um; --list zeigt die Paare"},
       // Where a second unit may stand, a word that is no number is one: no
       // inches are printed in metres before "cm" is refused.
-      {{"inch", "cm", "10"}, "umrechnen: unbekannte Einheit \"cm\"; die Paare sind:"},
-      {{"km", "mm", "1"}, "umrechnen: unbekannte Einheit \"mm\"; die Paare sind:"},
-      {{"fahrenheit", "abc"}, "umrechnen: unbekannte Einheit \"abc\"; die Paare sind:"},
-      {{"fahrenheit", "١"}, "umrechnen: unbekannte Einheit \"١\"; die Paare sind:"},
-      {{"km", "in", "mm", "1"}, "umrechnen: unbekannte Einheit \"mm\"; die Paare sind:"},
-      {{"km", "in", "5"}, "umrechnen: nach \"in\" fehlt die Einheit"},
-      {{"km", "nach", "-5"}, "umrechnen: nach \"nach\" fehlt die Einheit"},
+      {{"inch", "cm", "10"}, "unbekannte Einheit \"cm\"; --list zeigt die Paare"},
+      {{"km", "mm", "1"}, "unbekannte Einheit \"mm\"; --list zeigt die Paare"},
+      {{"fahrenheit", "abc"}, "unbekannte Einheit \"abc\"; --list zeigt die Paare"},
+      {{"fahrenheit", "١"}, "unbekannte Einheit \"١\"; --list zeigt die Paare"},
+      {{"km", "in", "mm", "1"}, "unbekannte Einheit \"mm\"; --list zeigt die Paare"},
+      {{"km", "in", "5"}, "nach \"in\" fehlt die Einheit"},
+      {{"km", "nach", "-5"}, "nach \"nach\" fehlt die Einheit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
     const Outcome run = RunUmrechnen(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+    EXPECT_EQ(run.err, UsageErrorText(c.message));
   }
 }
 
@@ -320,60 +319,51 @@ TEST(Conversion, StopsAtTheFirstFailedWrite) {
   }
 }
 
-// Whether some line of `text` shows the pair: its number first, then its
-// caption.
-bool ListsPair(const std::string& text, const PairReference& pair) {
-  const std::string number = std::to_string(pair.number);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first != std::string::npos && line.compare(first, number.size() + 1, number + " ") == 0 &&
-        line.find(pair.caption) != std::string::npos) {
-      return true;
+// Whether the message names the pair in its list of candidates: "(3 Celsius
+// - Fahrenheit, 4 Celsius - Kelvin)", number and caption as --list shows them.
+bool NamesPair(const std::string& text, const PairReference& pair) {
+  const std::string named = std::to_string(pair.number) + " " + pair.caption;
+  for (const char* before : {"(", ", "}) {
+    for (const char* after : {",", ")"}) {
+      if (text.find(before + named + after) != std::string::npos) return true;
     }
-    start = end + 1;
   }
   return false;
 }
 
-TEST(PairNames, AmbiguousOrUnknownNameIsUsageErrorListingTheCandidates) {
-  const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8};
+// A name of several pairs names those in its one line; a name of none
+// names no pair and points to --list.
+TEST(PairNames, AmbiguousOrUnknownNameIsUsageErrorNamingTheCandidates) {
+  const std::vector<int> none;
   struct Case {
     const char* name;
     std::vector<int> candidates;
   };
   const Case cases[] = {
-      {"celsius", {3, 4}},
-      {"°C", {3, 4}},
-      {"sfr", {5, 6, 7, 8}},
-      {"yard", all},
-      {"CHF", {5, 6, 7, 8}},
-      {"℃", {3, 4}},
-      {"ºC", {3, 4}},
-      {"EURO✓", all},
-      {"℃℃", all},
-      {"0", all},
-      {"9", all},
-      {"01", all},
-      {"", all},
-      {"-", all},
-      {"fahrenheit✓", all},
+      {"celsius", {3, 4}}, {"°C", {3, 4}},        {"sfr", {5, 6, 7, 8}},
+      {"yard", none},      {"CHF", {5, 6, 7, 8}}, {"℃", {3, 4}},
+      {"ºC", {3, 4}},      {"EURO✓", none},       {"℃℃", none},
+      {"0", none},         {"9", none},           {"01", none},
+      {"", none},          {"-", none},           {"fahrenheit✓", none},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Outcome run = RunUmrechnen({c.name, "1"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).size(), 2u) << run.err;
     EXPECT_NE(run.err.find(std::string("\"") + c.name + "\""), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("; --list zeigt die Paare\n") != std::string::npos, c.candidates.empty())
+        << run.err;
     for (const PairReference& pair : kPairs) {
       const bool candidate =
           std::find(c.candidates.begin(), c.candidates.end(), pair.number) != c.candidates.end();
-      EXPECT_EQ(ListsPair(run.err, pair), candidate) << pair.caption << " in\n" << run.err;
+      EXPECT_EQ(NamesPair(run.err, pair), candidate) << pair.caption << " in\n" << run.err;
     }
   }
+  EXPECT_EQ(RunUmrechnen({"CHF", "1"}).err,
+            UsageErrorText("\"CHF\" gehört zu mehreren Paaren (5 SFr - Euro, 6 SFr - Dollar, 7 SFr "
+                           "- DM, 8 SFr - Lire); die zweite Einheit oder die Nummer entscheidet"));
 }
 
 // Bytes that are no UTF-8 show escaped instead (the ControlCharacters tests).

@@ -326,6 +326,62 @@ TEST(TerminalEncoding, UnitWordsInTheTerminalsOwnCharacters) {
   if (!left_out.empty()) GTEST_SKIP() << testing::PrintToString(left_out);
 }
 
+// A usage error's two lines in the terminal's characters: the German
+// quotation marks where its set has them (Windows-1251 at 0x84 and 0x93),
+// plain ones where it lacks them, never a '?' for each.
+TEST(TerminalEncoding, UsageErrorsInTheTerminalsCharacters) {
+  struct Case {
+    const char* locale;
+    const char* charset;  // nullptr for UTF-8
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"C.UTF-8",
+       nullptr,
+       {"x9", "1"},
+       "umrechnen: unbekanntes Paar \"x9\"; --list zeigt die Paare\n"
+       "\u201eumrechnen --help\u201c zeigt mehr.\n"},
+      // ASCII counts as UTF-8, so that the program's own texts stay readable.
+      {"C",
+       nullptr,
+       {"9", "1"},
+       UsageErrorText("kein Paar hat die Nummer \"9\"; --list zeigt die Paare")},
+      {kGermanLatin1,
+       "ISO-8859-1",
+       {"celsius", "1"},
+       "umrechnen: \"celsius\" geh\xF6rt zu mehreren Paaren (3 Celsius - Fahrenheit, 4 Celsius - "
+       "Kelvin); die zweite Einheit oder die Nummer entscheidet\n"
+       "\"umrechnen --help\" zeigt mehr.\n"},
+      {"en_US.ISO-8859-15",
+       "ISO-8859-15",
+       {"\xA4", "\xA4", "1"},  // € twice
+       "umrechnen: kein Paar rechnet von \"\xA4\" in \"\xA4\" um; --list zeigt die Paare\n"
+       "\"umrechnen --help\" zeigt mehr.\n"},
+      {"ru_RU.KOI8-R",
+       "KOI8-R",
+       {"--bogus"},
+       "umrechnen: unbekannte Option \"--bogus\"\n\"umrechnen --help\" zeigt mehr.\n"},
+      {"ru_RU.CP1251",
+       "CP1251",
+       {"km", "in"},
+       "umrechnen: nach \"in\" fehlt die Einheit\n\x84umrechnen --help\x93 zeigt mehr.\n"},
+  };
+  std::vector<std::string> left_out;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale + std::string(" ") + testing::PrintToString(c.args));
+    if (std::string why = TerminalUnavailable(c.locale, c.charset); !why.empty()) {
+      left_out.push_back(std::move(why));
+      continue;
+    }
+    const Outcome run = RunUmrechnen(c.args, "", {std::string("LC_ALL=") + c.locale});
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 2);
+  }
+  if (!left_out.empty()) GTEST_SKIP() << testing::PrintToString(left_out);
+}
+
 TEST(TerminalEncoding, Latin1TerminalShowsAndReadsLatin1) {
   if (const std::string why = TerminalUnavailable(kGermanLatin1, "ISO-8859-1"); !why.empty())
     GTEST_SKIP() << why;

@@ -190,6 +190,10 @@ std::string Message(const std::string& quoted) {
   return "Wert \"" + quoted + "\" kann nicht umgewandelt werden!";
 }
 
+std::string UsageErrorText(const std::string& message) {
+  return "umrechnen: " + message + "\n„umrechnen --help“ zeigt mehr.\n";
+}
+
 std::string TerminalUnavailable(const char* locale, const char* charset) {
   if (!LocaleAvailable(locale)) return std::string(locale) + " is not installed";
   if (charset == nullptr) return {};

@@ -55,6 +55,11 @@ std::vector<std::string> Lines(const std::string& text);
 // the line end.
 std::string Message(const std::string& quoted);
 
+// What umrechnen writes to stderr for a usage error, in a UTF-8 terminal:
+// "umrechnen: " and the message (UTF-8, without a line end), then the line
+// that points to the help.
+std::string UsageErrorText(const std::string& message);
+
 // Why a terminal in `locale`, whose character set is `charset` (nullptr
 // for UTF-8), cannot be tried here: the locale is not installed, or iconv
 // cannot convert between UTF-8 and the set. Empty when it can; the tests of
