@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "command_line.h"
 #include "conversion.h"
+#include "usage_error.h"
 
 namespace umrechnen {
 namespace {
