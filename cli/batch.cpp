@@ -32,7 +32,9 @@ class OutputBuffer {
   void Append(std::string_view text) {
     if (text.size() > kOutputCapacity - used_) {
       Flush();
-      if (text.size() > kOutputCapacity) {
+      // The copy below stays inside the buffer by this test alone, whatever
+      // the flush did.
+      if (text.size() > kOutputCapacity - used_) {
         Write(text);
         return;
       }
@@ -46,8 +48,9 @@ class OutputBuffer {
     data_[used_++] = c;
   }
 
-  // Everything so far leaves the process. A failure stays in the stream's
-  // error indicator, for the caller to report once, and in Failed().
+  // Everything so far leaves the process, and the buffer is empty, even
+  // when that fails. A failure stays in the stream's error indicator, for
+  // the caller to report once, and in Failed().
   void Flush() {
     Write({data_.get(), used_});
     used_ = 0;

@@ -16,6 +16,22 @@ namespace umrechnen::test {
 namespace {
 
 constexpr const char* kMalformed = "erwartet CODE<Tab>TEXT mit CODE 0 bis 15";
+std::string Repeated(const std::string& piece, std::size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Compares long outputs without printing them whole.
+void ExpectSameText(const std::string& got, const std::string& expected) {
+  EXPECT_EQ(got.size(), expected.size());
+  const std::size_t same = static_cast<std::size_t>(
+      std::mismatch(got.begin(), got.end(), expected.begin(), expected.end()).first - got.begin());
+  EXPECT_TRUE(got == expected) << "first difference at byte " << same << ": got \""
+                               << got.substr(same, 40) << "\", expected \""
+                               << expected.substr(same, 40) << "\"";
+}
 
 TEST(Batch, GoodBadAndMalformedLinesEachGetOneOutputLine) {
   // What stderr says about a line, after its number: the engine's message
@@ -51,22 +67,25 @@ TEST(Batch, GoodBadAndMalformedLinesEachGetOneOutputLine) {
     expected_out += std::string(c.out) + "\n";
   }
 
-  const Outcome run = RunUmrechnen({"--batch"}, input);
-  EXPECT_EQ(run.out, expected_out);
-  EXPECT_EQ(run.status, 1);
+  for (const Feed feed : kFeeds) {
+    SCOPED_TRACE(Describe(feed));
+    const Outcome run = RunUmrechnen({"--batch"}, input, feed);
+    EXPECT_EQ(run.out, expected_out);
+    EXPECT_EQ(run.status, 1);
 
-  const std::vector<std::string> err_lines = Lines(run.err);
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const Case& c = cases[i];
-    if (c.message.empty() && !c.malformed) continue;
-    SCOPED_TRACE(c.line);
-    ASSERT_LT(next, err_lines.size()) << run.err;
-    // Every message names its line.
-    EXPECT_EQ(err_lines[next++], "umrechnen: Zeile " + std::to_string(i + 1) + ": " +
-                                     (c.malformed ? kMalformed : c.message));
+    const std::vector<std::string> err_lines = Lines(run.err);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      if (c.message.empty() && !c.malformed) continue;
+      SCOPED_TRACE(c.line);
+      ASSERT_LT(next, err_lines.size()) << run.err;
+      // Every message names its line.
+      EXPECT_EQ(err_lines[next++], "umrechnen: Zeile " + std::to_string(i + 1) + ": " +
+                                       (c.malformed ? kMalformed : c.message));
+    }
+    EXPECT_EQ(next, err_lines.size()) << run.err;
   }
-  EXPECT_EQ(next, err_lines.size()) << run.err;
 }
 
 TEST(Batch, ExitStatusAndEdgesOfTheInput) {
@@ -86,11 +105,14 @@ TEST(Batch, ExitStatusAndEdgesOfTheInput) {
       {{"--batch", "--separator", "·"}, "10\t1·5\n", "0·968616815187912\n", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args) + " " + testing::PrintToString(c.input));
-    const Outcome run = RunUmrechnen(c.args, c.input);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.err.empty(), c.status == 0) << run.err;
+    for (const Feed feed : kFeeds) {
+      SCOPED_TRACE(testing::PrintToString(c.args) + " " + testing::PrintToString(c.input) + ", " +
+                   Describe(feed));
+      const Outcome run = RunUmrechnen(c.args, c.input, feed);
+      EXPECT_EQ(run.out, c.out);
+      EXPECT_EQ(run.status, c.status);
+      EXPECT_EQ(run.err.empty(), c.status == 0) << run.err;
+    }
   }
 }
 
@@ -120,11 +142,13 @@ TEST(Batch, WindowsLineEndsAndAByteOrderMark) {
        "212\n\n", "umrechnen: Zeile 2: " + std::string(kMalformed) + "\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Outcome run = RunUmrechnen({"--batch"}, c.input);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+    for (const Feed feed : kFeeds) {
+      SCOPED_TRACE(std::string(c.what) + ", " + Describe(feed));
+      const Outcome run = RunUmrechnen({"--batch"}, c.input, feed);
+      EXPECT_EQ(run.out, c.out);
+      EXPECT_EQ(run.err, c.err);
+      EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+    }
   }
 }
 
@@ -226,11 +250,14 @@ TEST(BatchWithPair, EachLineIsAValueOfThePair) {
            "\numrechnen: Zeile 4: " + Message("") + "\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args) + " " + testing::PrintToString(c.input));
-    const Outcome run = RunUmrechnen(c.args, c.input);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+    for (const Feed feed : kFeeds) {
+      SCOPED_TRACE(testing::PrintToString(c.args) + " " + testing::PrintToString(c.input) + ", " +
+                   Describe(feed));
+      const Outcome run = RunUmrechnen(c.args, c.input, feed);
+      EXPECT_EQ(run.out, c.out);
+      EXPECT_EQ(run.err, c.err);
+      EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+    }
   }
   for (const PairReference& pair : kPairs) {
     SCOPED_TRACE(pair.caption);
@@ -299,39 +326,53 @@ TEST(Batch, LinesLongerThanOneRead) {
        ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Outcome run = RunUmrechnen(c.args, c.input);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+    for (const Feed feed : kFeeds) {
+      SCOPED_TRACE(std::string(c.what) + ", " + Describe(feed));
+      const Outcome run = RunUmrechnen(c.args, c.input, feed);
+      EXPECT_EQ(run.out, c.out);
+      EXPECT_EQ(run.err, c.err);
+      EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+    }
   }
 }
 
-// Enough lines to cross many read blocks and output flushes, every formula
-// in turn, and one line longer than any block.
+// Enough lines to cross many read blocks and output flushes: every formula
+// in turn, and one line longer than any block; short lines whose answers to
+// one read of a file (1 MiB) are more than the output holds (1 MiB).
 TEST(Batch, LongInputAndAVeryLongLine) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string out;
+  };
+  Case every_formula = {"every formula in turn, then a very long line", "", ""};
   constexpr std::size_t kLines = 300000;
-  std::string input;
-  std::string expected;
   for (std::size_t i = 0; i < kLines; ++i) {
     const PairReference& pair = kPairs[i % kPairs.size()];
     const bool back = (i / kPairs.size()) % 2 == 1;
-    input += std::to_string(pair.forward_code + (back ? 1 : 0)) + "\t" +
-             (back ? pair.back_value : pair.forward_value) + "\n";
-    expected += std::string(back ? pair.back_result : pair.forward_result) + "\n";
+    every_formula.input += std::to_string(pair.forward_code + (back ? 1 : 0)) + "\t" +
+                           (back ? pair.back_value : pair.forward_value) + "\n";
+    every_formula.out += std::string(back ? pair.back_result : pair.forward_result) + "\n";
   }
-  input += "4\t" + std::string(3 << 20, ' ') + "100\n";  // the engine skips leading blanks
-  expected += "212\n";
-  input += "5\t212";
-  expected += "100\n";
-
-  const Outcome run = RunUmrechnen({"--batch"}, input);
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 0);
-  ASSERT_EQ(run.out.size(), expected.size());
-  EXPECT_TRUE(run.out == expected)
-      << "first difference at byte "
-      << std::mismatch(run.out.begin(), run.out.end(), expected.begin()).first - run.out.begin();
+  // The engine skips leading blanks.
+  every_formula.input += "4\t" + std::string(3 << 20, ' ') + "100\n";
+  every_formula.out += "212\n";
+  every_formula.input += "5\t212";
+  every_formula.out += "100\n";
+  const Case cases[] = {
+      every_formula,
+      {"short lines with longer answers, 4 bytes in and 17 out", Repeated("0\t1\n", 500000),
+       Repeated("39.3700787401575\n", 500000)},
+  };
+  for (const Case& c : cases) {
+    for (const Feed feed : kFeeds) {
+      SCOPED_TRACE(std::string(c.what) + ", " + Describe(feed));
+      const Outcome run = RunUmrechnen({"--batch"}, c.input, feed);
+      EXPECT_EQ(run.err, "");
+      EXPECT_EQ(run.status, 0);
+      ExpectSameText(run.out, c.out);
+    }
+  }
 }
 
 }  // namespace

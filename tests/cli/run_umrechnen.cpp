@@ -3,6 +3,7 @@
 #include "run_umrechnen.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <iconv.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,6 +13,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -31,6 +34,26 @@ Pipe MakePipe() {
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::strerror(errno));
   return {fds[0], fds[1]};
 }
+
+// A regular file holding a text, removed with this.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& text) : path_(testing::TempDir() + "umrechnen-in-XXXXXX") {
+    const int fd = mkstemp(path_.data());
+    if (fd < 0) throw std::runtime_error(std::strerror(errno));
+    close(fd);
+    std::ofstream file(path_, std::ios::binary);
+    file << text;
+    if (!file.flush()) throw std::runtime_error("cannot write " + path_);
+  }
+  ~InputFile() { unlink(path_.c_str()); }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
@@ -82,7 +105,15 @@ void Exchange(int to_child, int from_out, int from_err, const std::string& input
 // Starts argv_texts[0] and exchanges input and output with it. The child
 // inherits the test's SIGPIPE disposition (ignored) unless default_sigpipe.
 Outcome Spawn(std::vector<std::string> argv_texts, const std::vector<std::string>& environment,
-              const std::string& input, const Launch& launch, bool default_sigpipe) {
+              const std::string& given_input, const Launch& launch, bool default_sigpipe) {
+  std::optional<InputFile> input_file;
+  std::string stdin_path = launch.stdin_path;
+  if (launch.input_in_file) {
+    input_file.emplace(given_input);
+    stdin_path = input_file->path();
+  }
+  static const std::string kNoInput;
+  const std::string& input = launch.input_in_file ? kNoInput : given_input;
   // A child that stops reading must not kill the test with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> env_texts = environment;
@@ -97,9 +128,8 @@ Outcome Spawn(std::vector<std::string> argv_texts, const std::vector<std::string
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
-  if (!launch.stdin_path.empty()) {
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, launch.stdin_path.c_str(), O_RDONLY,
-                                     0);
+  if (!stdin_path.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdin_path.c_str(), O_RDONLY, 0);
   }
   if (!launch.stdout_path.empty()) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, launch.stdout_path.c_str(), O_WRONLY,
@@ -154,6 +184,16 @@ Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& in
   argv_texts.push_back(UMRECHNEN_PATH);
   argv_texts.insert(argv_texts.end(), args.begin(), args.end());
   return Spawn(std::move(argv_texts), environment, input, launch, false);
+}
+
+const char* Describe(Feed feed) {
+  return feed == Feed::kFile ? "the input from a file" : "the input through a pipe";
+}
+
+Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input, Feed feed) {
+  Launch launch;
+  launch.input_in_file = feed == Feed::kFile;
+  return RunUmrechnen(args, input, kUtf8Terminal, launch);
 }
 
 Outcome RunScript(const std::string& script, const std::vector<std::string>& environment) {

@@ -29,10 +29,20 @@ struct Launch {
   std::string stdout_path;  // a file opened for writing instead of the output pipe
   // An address-space limit in bytes (prlimit --as), 0 for none.
   unsigned long long address_space = 0;
+  // The input in a regular file of its own instead of the input pipe.
+  bool input_in_file = false;
 };
 
 Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input,
                      const std::vector<std::string>& environment, const Launch& launch);
+
+// How the input reaches the program: a pipe holds 64 KiB, so no read
+// returns more; a regular file gives each read as much as it asks for.
+enum class Feed { kPipe, kFile };
+inline constexpr Feed kFeeds[] = {Feed::kPipe, Feed::kFile};
+const char* Describe(Feed feed);
+
+Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& input, Feed feed);
 
 // Runs a bash script as a user's shell would, with SIGPIPE at its default
 // and $UMRECHNEN naming the program: for pipelines with other commands.
