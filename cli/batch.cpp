@@ -13,7 +13,9 @@
 #include "conversion.h"
 #include "exit_status.h"
 #include "front_end_bridge.h"
+#include "io_error_reason.h"
 #include "line_reader.h"
+#include "print.h"
 #include "streamed_value.h"
 
 namespace umrechnen {
@@ -54,7 +56,7 @@ class OutputBuffer {
   void Flush() {
     Write({data_.get(), used_});
     used_ = 0;
-    if (std::fflush(file_) != 0) failed_ = true;
+    if (!Flushed(file_)) failed_ = true;
   }
 
   // Whether a write or flush failed: a full disk, or (with SIGPIPE ignored)
@@ -63,8 +65,7 @@ class OutputBuffer {
 
  private:
   void Write(std::string_view text) {
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
-      failed_ = true;
+    if (!text.empty() && !Print(file_, text)) failed_ = true;
   }
 
   std::FILE* file_;
@@ -192,16 +193,6 @@ class BatchRun {
   bool long_malformed_ = false;
 };
 
-// The read error in the program's own words.
-const char* ReadErrorText(int error) {
-  switch (error) {
-    case EISDIR: return "die Eingabe ist ein Verzeichnis";
-    case EBADF: return "keine Eingabe geöffnet";
-    case EIO: return "Ein-/Ausgabefehler";
-    default: return "die Eingabe kann nicht gelesen werden";
-  }
-}
-
 }  // namespace
 
 int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal,
@@ -216,9 +207,7 @@ int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText
   // The caller reports a write error, once, with every other output.
   if (!run.Flush() || end == LineReader::End::kStopped) return kExitFailed;
   if (end == LineReader::End::kReadError) {
-    const std::string message =
-        std::string("umrechnen: Lesefehler: ") + ReadErrorText(read_error) + "\n";
-    std::fputs(terminal.FromUtf8(message).c_str(), errors);
+    Print(errors, IoErrorMessage(read_error, Transfer::kRead, terminal));
     return kExitFailed;
   }
   return run.Failed() ? kExitFailed : kExitConverted;

@@ -20,9 +20,10 @@ namespace umrechnen {
 // diagnostic for a line that is no CODE<TAB>TEXT, go to `errors`, one line
 // each, after "umrechnen: Zeile N: ". Lines end with LF or CR LF; a UTF-8
 // byte-order mark at the start is skipped; a last line without a line end
-// counts. A read error is reported here. The first failed write or flush of
-// `output` ends the run; it shows only in `output`'s error indicator, for
-// the caller to report once. Returns the exit status: 0 when every line
+// counts. A read error is reported here, with its reason (IoErrorMessage).
+// The first failed write or flush of `output` ends the run; it shows only in
+// `output`'s error indicator and, for stdout, in StdoutWriteError(), for the
+// caller to report once. Returns the exit status: 0 when every line
 // converted.
 int RunBatch(int input, std::FILE* output, std::FILE* errors, const TerminalText& terminal,
              std::optional<umr::ConversionCode> pair_code = std::nullopt);

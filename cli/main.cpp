@@ -18,6 +18,7 @@
 #include "command_line.h"
 #include "conversion.h"
 #include "exit_status.h"
+#include "io_error_reason.h"
 #include "number_text.h"
 #include "pair_choice.h"
 #include "pair_error.h"
@@ -109,26 +110,20 @@ int Convert(const Options& options, const TerminalText& terminal) {
     const umr::RechneOutcome outcome = umr::RechneText(terminal, options.words[i], choice.code);
     if (!outcome.Converted()) {
       // What is converted so far comes first, as the values were given.
-      std::fflush(stdout);
-      if (std::ferror(stdout)) break;
+      if (!Flushed(stdout)) break;
       Print(stderr, "umrechnen: " + std::string(outcome.Text()) + "\n");
       status = kExitFailed;
       continue;
     }
-    Print(stdout, std::string(outcome.Text()) + "\n");
     // The first failed write (a full disk, a reader gone while SIGPIPE is
-    // ignored) ends the run; main tells it once.
-    if (std::ferror(stdout)) break;
+    // ignored) ends the run; Run tells it once.
+    if (!Print(stdout, std::string(outcome.Text()) + "\n")) break;
   }
   return status;
 }
 
-int Run(int argc, char** argv) {
-  umr::SetEngineArithmeticMode();
-  // Only the character set: numbers never go through the C library's locale.
-  std::setlocale(LC_CTYPE, "");
-  const TerminalText terminal = TerminalText::FromLocale();
-
+// Does what the command line asks; returns the exit status.
+int Answer(int argc, char** argv, const TerminalText& terminal) {
   const std::variant<Options, int> parsed = ParseCommandLine(argc, argv, terminal);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const Options& options = std::get<Options>(parsed);
@@ -148,24 +143,35 @@ int Run(int argc, char** argv) {
   return Convert(options, terminal);
 }
 
+int Run(int argc, char** argv) {
+  umr::SetEngineArithmeticMode();
+  // The character set, and the language of the C library's texts; numbers
+  // never go through its locale. Its one text shown is strerror's, the
+  // reason of a read or write error the program has no words of its own for
+  // (IoErrorReason): German on a German system, like the rest.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
+  const TerminalText terminal = TerminalText::FromLocale();
+  const int status = Answer(argc, argv, terminal);
+  // Output that never arrived is a failure, whatever else went right; it is
+  // told here only, once.
+  if (!Flushed(stdout)) {
+    Print(stderr, IoErrorMessage(StdoutWriteError(), Transfer::kWrite, terminal));
+    return kExitFailed;
+  }
+  return status;
+}
+
 }  // namespace
 }  // namespace umrechnen
 
 int main(int argc, char** argv) {
-  int status;
   try {
-    status = umrechnen::Run(argc, argv);
+    return umrechnen::Run(argc, argv);
   } catch (const std::bad_alloc&) {
     // Memory stays bounded whatever the input; this is a machine without
     // even that much, told as a failure the manual names.
     std::fputs("umrechnen: nicht genug Speicher\n", stderr);
     return umrechnen::kExitFailed;
   }
-  // Output that never arrived is a failure, whatever else went right; it is
-  // told here only, once.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("umrechnen: Schreibfehler\n", stderr);
-    return umrechnen::kExitFailed;
-  }
-  return status;
 }

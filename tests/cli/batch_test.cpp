@@ -3,8 +3,11 @@
 // --batch: lines CODE<TAB>TEXT in, exactly one result line out for each.
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,6 +19,19 @@ namespace umrechnen::test {
 namespace {
 
 constexpr const char* kMalformed = "erwartet CODE<Tab>TEXT mit CODE 0 bis 15";
+constexpr const char* kNoRoom = "umrechnen: Schreibfehler: kein Platz mehr auf dem Gerät\n";
+constexpr const char* kReaderGone =
+    "umrechnen: Schreibfehler: die Pipe ist geschlossen, niemand liest mehr\n";
+
+// The C library's text for `error` in `locale`, as a program there shows it.
+std::string CLibraryText(int error, const char* locale) {
+  const locale_t there = newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, locale, nullptr);
+  if (there == nullptr) return std::string(locale) + " is not installed";
+  std::string text = strerror_l(error, there);
+  freelocale(there);
+  return text;
+}
+
 std::string Repeated(const std::string& piece, std::size_t times) {
   std::string text;
   text.reserve(piece.size() * times);
@@ -152,27 +168,44 @@ TEST(Batch, WindowsLineEndsAndAByteOrderMark) {
   }
 }
 
-// Each failure of input or output is told once, in German.
+// Each failure of input or output is told once, in German, with its
+// reason: the program's own words for the usual ones, the C library's text
+// in the user's language for the others.
 TEST(Batch, ReadAndWriteErrorsAreToldOnce) {
+  const std::string german = CLibraryText(EBADF, "de_DE.UTF-8");
+  ASSERT_NE(german, std::strerror(EBADF))
+      << "no German texts of the C library here (libc-l10n, which locales-all brings)";
   struct Case {
     std::vector<std::string> args;
     Launch launch;
-    const char* err;
+    std::string err;
+    std::vector<std::string> environment = kUtf8Terminal;
   };
+  const Launch no_room = {.stdin_path = {}, .stdout_path = "/dev/full", .address_space = 0};
+  // Open, but not for reading.
+  const Launch write_only = {
+      .stdin_path = "/dev/null", .stdout_path = {}, .address_space = 0, .stdin_flags = O_WRONLY};
   const Case cases[] = {
       {{"--batch"},
        {.stdin_path = "/", .stdout_path = {}, .address_space = 0},
        "umrechnen: Lesefehler: die Eingabe ist ein Verzeichnis\n"},
+      {{"--batch"}, no_room, kNoRoom},
+      {{"3", "100"}, no_room, kNoRoom},
+      {{"--list"}, no_room, kNoRoom},
+      {{"--help"}, no_room, kNoRoom},
       {{"--batch"},
-       {.stdin_path = {}, .stdout_path = "/dev/full", .address_space = 0},
-       "umrechnen: Schreibfehler\n"},
-      {{"3", "100"},
-       {.stdin_path = {}, .stdout_path = "/dev/full", .address_space = 0},
-       "umrechnen: Schreibfehler\n"},
+       write_only,
+       "umrechnen: Lesefehler: " + std::string(std::strerror(EBADF)) + "\n"},
+      {{"--batch"}, write_only, "umrechnen: Lesefehler: " + german + "\n", {"LC_ALL=de_DE.UTF-8"}},
+      {{"--batch"},
+       write_only,
+       "umrechnen: Lesefehler: " + german + "\n",
+       {"LANG=de_DE.UTF-8", "LC_NUMERIC=C.UTF-8"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args) + c.launch.stdin_path + c.launch.stdout_path);
-    const Outcome run = RunUmrechnen(c.args, "4\t100\n", kUtf8Terminal, c.launch);
+    SCOPED_TRACE(testing::PrintToString(c.args) + c.launch.stdin_path + c.launch.stdout_path +
+                 testing::PrintToString(c.environment));
+    const Outcome run = RunUmrechnen(c.args, "4\t100\n", c.environment, c.launch);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, 1);
   }
@@ -196,12 +229,12 @@ TEST(Batch, StopsAtTheFirstFailedWrite) {
       {"endless input, a full disk",
        "yes $'4\t1' 2>/dev/null | timeout 60 \"$UMRECHNEN\" --batch >/dev/full\n"
        "exit ${PIPESTATUS[1]}",
-       "", "umrechnen: Schreibfehler\n", 1},
+       "", kNoRoom, 1},
       {"endless input, the reader gone, SIGPIPE ignored",
        "trap '' PIPE\n"
        "yes $'4\t1' 2>/dev/null | timeout 60 \"$UMRECHNEN\" --batch | head -n 1\n"
        "exit ${PIPESTATUS[1]}",
-       "33.8\n", "umrechnen: Schreibfehler\n", 1},
+       "33.8\n", kReaderGone, 1},
       {"endless input, the reader gone, SIGPIPE as usual",
        "yes $'4\t1' 2>/dev/null | timeout 60 \"$UMRECHNEN\" --batch | head -n 1\n"
        "exit ${PIPESTATUS[1]}",
@@ -212,7 +245,7 @@ TEST(Batch, StopsAtTheFirstFailedWrite) {
        "{ yes $'4\t1' | head -n 500000; echo $'4\tabc'; } | timeout 60 \"$UMRECHNEN\" --batch "
        ">/dev/full\n"
        "exit ${PIPESTATUS[1]}",
-       "", "umrechnen: Schreibfehler\n", 1},
+       "", kNoRoom, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -275,7 +308,7 @@ TEST(BatchWithPair, StopsAtTheFirstFailedWrite) {
       "yes 100 2>/dev/null | timeout 60 \"$UMRECHNEN\" --batch 3 | head -n 1\n"
       "exit ${PIPESTATUS[1]}");
   EXPECT_EQ(run.out, "212\n");
-  EXPECT_EQ(run.err, "umrechnen: Schreibfehler\n");
+  EXPECT_EQ(run.err, kReaderGone);
   EXPECT_EQ(run.status, 1);
 }
 

@@ -301,20 +301,22 @@ TEST(Conversion, StopsAtTheFirstFailedWrite) {
     const char* what;
     const char* script;  // ends with umrechnen's exit status
     const char* out;
+    const char* err;
   };
   const Case cases[] = {
       {"the reader gone, SIGPIPE ignored",
        "trap '' PIPE\n"
        "timeout 60 \"$UMRECHNEN\" 3 $(seq 100000) abc | head -n 1\n"
        "exit ${PIPESTATUS[0]}",
-       "33.8\n"},
-      {"a full disk", "timeout 60 \"$UMRECHNEN\" 3 1 2 abc >/dev/full", ""},
+       "33.8\n", "umrechnen: Schreibfehler: die Pipe ist geschlossen, niemand liest mehr\n"},
+      {"a full disk", "timeout 60 \"$UMRECHNEN\" 3 1 2 abc >/dev/full", "",
+       "umrechnen: Schreibfehler: kein Platz mehr auf dem Gerät\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Outcome run = RunScript(c.script);
     EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, "umrechnen: Schreibfehler\n");
+    EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, 1);
   }
 }

@@ -249,18 +249,22 @@ TEST(TerminalEncoding, EveryWindows1252CharacterOf80To9FBothWays) {
 
 // Terminals whose character set is not UTF-8: texts come in and go out in
 // that set, and a character Windows-1252 lacks still comes back unchanged.
+// The program's own words, too, are in the terminal's set.
 TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
   struct Case {
     const char* locale;
     const char* charset;
-    const char* value;  // in the terminal's set, no number
+    const char* value;    // in the terminal's set, no number
+    const char* no_room;  // "kein Platz mehr auf dem Gerät" there
   };
   const Case cases[] = {
-      {kGermanLatin1, "ISO-8859-1", "1\xE4"},  // ä
+      {kGermanLatin1, "ISO-8859-1", "1\xE4", "kein Platz mehr auf dem Ger\xE4t"},  // ä
       {"en_US.ISO-8859-15", "ISO-8859-15",
        "1\xA4"
-       "5"},                                // € (0x80 in Windows-1252)
-      {"ru_RU.KOI8-R", "KOI8-R", "1\xC1"},  // Cyrillic а, outside Windows-1252
+       "5",
+       "kein Platz mehr auf dem Ger\xE4t"},  // € (0x80 in Windows-1252)
+      // Cyrillic а, outside Windows-1252; KOI8-R has no ä.
+      {"ru_RU.KOI8-R", "KOI8-R", "1\xC1", "kein Platz mehr auf dem Ger?t"},
   };
   for (const Case& c : cases) {
     if (const std::string why = TerminalUnavailable(c.locale, c.charset); !why.empty())
@@ -281,6 +285,11 @@ TEST(TerminalEncoding, SingleByteTerminalsGetTheirOwnBytesBack) {
     EXPECT_EQ(batch.out, "\n212\n");
     EXPECT_EQ(batch.err, "umrechnen: Zeile 1: " + message);
     EXPECT_EQ(batch.status, 1);
+
+    const Outcome full =
+        RunUmrechnen({"3", "100"}, "", environment, {.stdin_path = {}, .stdout_path = "/dev/full"});
+    EXPECT_EQ(full.err, std::string("umrechnen: Schreibfehler: ") + c.no_room + "\n");
+    EXPECT_EQ(full.status, 1);
   }
 }
 

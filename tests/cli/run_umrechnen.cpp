@@ -129,7 +129,8 @@ Outcome Spawn(std::vector<std::string> argv_texts, const std::vector<std::string
   posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
   if (!stdin_path.empty()) {
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdin_path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdin_path.c_str(),
+                                     launch.input_in_file ? O_RDONLY : launch.stdin_flags, 0);
   }
   if (!launch.stdout_path.empty()) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, launch.stdout_path.c_str(), O_WRONLY,

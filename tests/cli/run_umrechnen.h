@@ -4,6 +4,8 @@
 // an environment of the test's choosing and nothing else.
 #pragma once
 
+#include <fcntl.h>
+
 #include <string>
 #include <vector>
 
@@ -25,10 +27,11 @@ Outcome RunUmrechnen(const std::vector<std::string>& args, const std::string& in
 
 // How the program is started, where the plain run is not enough.
 struct Launch {
-  std::string stdin_path;   // a file opened for reading instead of the input pipe
+  std::string stdin_path;   // a file opened instead of the input pipe
   std::string stdout_path;  // a file opened for writing instead of the output pipe
   // An address-space limit in bytes (prlimit --as), 0 for none.
   unsigned long long address_space = 0;
+  int stdin_flags = O_RDONLY;  // how stdin_path is opened
   // The input in a regular file of its own instead of the input pipe.
   bool input_in_file = false;
 };
