@@ -211,6 +211,67 @@ TEST(Batch, ReadAndWriteErrorsAreToldOnce) {
   }
 }
 
+// Why the tests of errors no device here gives on demand cannot run, or
+// empty.
+std::string PreloadUnavailable() {
+#if defined(__SANITIZE_ADDRESS__)
+  return "AddressSanitizer's runtime must come first";
+#endif
+  if (UMRECHNEN_EMULATED) return "the program runs under an emulator";
+  return {};
+}
+
+// The same for the errors a preloaded library (failing_device_shim.cpp)
+// makes: every write of standard output, or every read of standard input,
+// fails with the errno chosen.
+TEST(FailingDevice, ReadAndWriteErrorsSayWhy) {
+  if (const std::string why = PreloadUnavailable(); !why.empty()) GTEST_SKIP() << why;
+  constexpr const char* kWrite = "UMR_WRITE_ERRNO";
+  constexpr const char* kRead = "UMR_READ_ERRNO";
+  struct Case {
+    std::vector<std::string> args;
+    const char* variable;
+    int error;
+    std::string err;
+  };
+  const std::string device = "das Gerät meldet einen Ein-/Ausgabefehler\n";
+  const Case cases[] = {
+      {{"3", "100"}, kWrite, EIO, "umrechnen: Schreibfehler: " + device},
+      {{"--batch"}, kWrite, EIO, "umrechnen: Schreibfehler: " + device},
+      {{"--batch"}, kRead, EIO, "umrechnen: Lesefehler: " + device},
+      {{"3", "100"},
+       kWrite,
+       EACCES,
+       "umrechnen: Schreibfehler: keine Berechtigung zum Schreiben\n"},
+      {{"--batch"}, kWrite, EPERM, "umrechnen: Schreibfehler: keine Berechtigung zum Schreiben\n"},
+      {{"--batch"}, kRead, EACCES, "umrechnen: Lesefehler: keine Berechtigung zum Lesen\n"},
+      {{"--batch", "3"}, kRead, EPERM, "umrechnen: Lesefehler: keine Berechtigung zum Lesen\n"},
+      {{"--batch"},
+       kWrite,
+       EDQUOT,
+       "umrechnen: Schreibfehler: das Speicherkontingent (Quota) ist erschöpft\n"},
+      {{"--batch"}, kWrite, ENOSPC, kNoRoom},
+      {{"--list"},
+       kWrite,
+       EFBIG,
+       "umrechnen: Schreibfehler: " + std::string(std::strerror(EFBIG)) + "\n"},
+      {{"--batch"},
+       kRead,
+       ENXIO,
+       "umrechnen: Lesefehler: " + std::string(std::strerror(ENXIO)) + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args) + " " + c.variable + "=" + std::to_string(c.error));
+    const std::vector<std::string> environment = {
+        "LC_ALL=C.UTF-8", std::string("LD_PRELOAD=") + FAILING_DEVICE_SHIM_PATH,
+        std::string(c.variable) + "=" + std::to_string(c.error)};
+    const Outcome run = RunUmrechnen(c.args, "4\t100\n", environment);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
 // The first failed write ends the run: nothing more is converted, the
 // error is told once, the status is 1. Where SIGPIPE is ignored (a parent
 // that ignores it passes that on: `trap '' PIPE`, Python's os.system, many
