@@ -3,9 +3,11 @@
 # Sourced after display_test.sh by the scripts that drive the program on a
 # private X server with a window manager: starting both, starting the
 # program and waiting for its window, and what xdotool, xprop and xwininfo
-# tell of windows. Clicks are in client coordinates of the main window.
+# tell of windows. Clicks are in client coordinates of the main window,
+# at the places the window's layout gives (window_layout.sh).
 
 source "$tests/../scripts/lib/xserver.sh"
+source "$tests/lib/window_layout.sh"
 require_tools Xvfb openbox xdotool xwininfo xprop
 
 open_x_session() {  # a private X server with openbox, stopped at the end
@@ -123,20 +125,28 @@ read_field() {  # read_field X Y: the text of the field at client coordinates X,
 mutter_runs_on_x11() { mutter --help 2>&1 | grep -q -- '--x11'; }
 mutter_without_x11() { echo "$(mutter --version 2>/dev/null | head -n 1) runs no X11 window manager"; }
 
-read_origin() {  # the client area's top-left corner on the screen
-  origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-  origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+window_manager() {  # the name the running window manager gives itself
+  local id
+  id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $5}')"
+  [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'
 }
 
-# The controls' centres in the main window's client coordinates at 96 dpi:
-# BtRechne at (200, 272) and BtRechneBack at (200, 312), 28 x 26; ESource
-# at (40, 288) and EResult at (248, 288), 113 x 24; BtClose at (320, 376),
-# 89 x 25.
-source_field=(96 300)
-result_field=(304 300)
-rechne=(214 285)
-rechne_back=(214 325)
-close_button=(364 388)
+geometry() {  # geometry WINDOW: "X Y WIDTH HEIGHT" of its top-left corner on the screen and its size
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                           /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+read_origin() {  # the client area's top-left corner on the screen
+  local place
+  place="$(geometry "$window")" || return
+  read -r origin_x origin_y _ <<<"$place"
+}
+
+# The controls' centres in the main window's client coordinates at 96 dpi.
+centre_of ESource source_field
+centre_of EResult result_field
+centre_of BtRechne rechne
+centre_of BtRechneBack rechne_back
+centre_of BtClose close_button
 
 frame_of() {  # frame_of WINDOW: the window manager's frame around a client window
   xwininfo -id "$1" -children | awk '/Parent window id/ {print $4}'
@@ -145,3 +155,10 @@ frame_of() {  # frame_of WINDOW: the window manager's frame around a client wind
 click() {  # click X Y: a left click at client coordinates of the main window
   xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click 1
 }
+
+# The radio items, numbered in their order from 0: the centre of item N's
+# cell, and a click there. (An item the layout lacks leaves click no
+# number, which ends the script.)
+item_x() { local centre; centre_of "RadioItem$1" centre; echo "${centre[0]}"; }
+item_y() { local centre; centre_of "RadioItem$1" centre; echo "${centre[1]}"; }
+choose_item() { click "$(item_x "$1")" "$(item_y "$1")"; }  # choose_item N

@@ -24,13 +24,6 @@ gsettings reset org.gnome.system.locale region
 open_x_session
 is_hidden() { grep -q _NET_WM_STATE_HIDDEN <<<"$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)"; }
 
-# The radio items' centres in client coordinates (the other controls' are
-# x_session.sh's). Radio items are cells of 175 x 39 filled column by
-# column, four to a column.
-item_x() { if [ "$1" -lt 4 ]; then echo $((56 + 87)); else echo $((231 + 87)); fi; }
-item_y() { echo $((55 + 39 * ($1 % 4) + 19)); }
-choose_item() { click "$(item_x "$1")" "$(item_y "$1")"; }
-
 type_into() {  # type_into X Y TEXT: replaces the field's text
   click "$1" "$2"
   xdotool key ctrl+a BackSpace

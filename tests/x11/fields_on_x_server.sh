@@ -34,11 +34,6 @@ unset LC_ALL LC_NUMERIC QT_QPA_PLATFORM
 
 open_x_session
 open_accessibility_bus
-window_manager() {  # the name the running window manager gives itself
-  local id
-  id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $5}')"
-  [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'
-}
 other_window_manager() { local name; name="$(window_manager)"; [ -n "$name" ] && [ "$name" != Openbox ]; }
 if [ -n "${3:-}" ]; then
   require_tools "${3%% *}"
@@ -72,20 +67,18 @@ bells_since() {
   echo $(($(bells_now) - $1))
 }
 
-# The controls in client coordinates (see the window's layout).
-item_x() { if [ "$1" -lt 4 ]; then echo $((56 + 87)); else echo $((231 + 87)); fi; }
-item_y() { echo $((55 + 39 * ($1 % 4) + 19)); }
-choose_item() { click "$(item_x "$1")" "$(item_y "$1")"; }
-source_field=(96 300)
-result_field=(304 300)
-rechne=(214 285)
-rechne_back=(214 325)
+# The fields by the role the checks give them: their centres (x_session.sh
+# has them) and top-left corners in client coordinates.
 field_at() {  # field_at source|result: the field's centre
   if [ "$1" = source ]; then echo "${source_field[@]}"; else echo "${result_field[@]}"; fi
 }
+place_of ESource source_place
+place_of EResult result_place
+field_corner() {  # field_corner source|result: "LEFT TOP" of the field
+  if [ "$1" = source ]; then echo "${source_place[@]:0:2}"; else echo "${result_place[@]:0:2}"; fi
+}
 other_field() { if [ "$1" = source ]; then echo result; else echo source; fi; }
 
-sentinel='<nothing was copied>'
 # Sets copied to the clipboard after COPY-KEYS in the focused field, line
 # breaks and all; "" when nothing was copied (an empty selection copies
 # nothing).
@@ -148,10 +141,10 @@ convert_from() {  # convert_from source|result INPUT
 
 # The inside of a field (left part, below the border) as the screen shows it.
 pixels_of() {  # pixels_of source|result FILE
-  local x=250
-  [ "$1" = source ] && x=42
+  local left top
+  read -r left top <<<"$(field_corner "$1")"
   sleep 0.3  # time to paint
-  import -window "$window" -crop "80x18+$((x + 1))+291" +repage "$2"
+  import -window "$window" -crop "80x18+$((left + 3))+$((top + 3))" +repage "$2"
 }
 
 # --- 1. A written result shows from its start: the field looks exactly as
@@ -276,9 +269,10 @@ set +f
 # field, scrolled to its end by the paste while it has the focus, must look
 # as it does with 13 digits and the emoji (15 UTF-16 code units, never
 # cut), which end alike; the caret's column after the end is left out.
-end_pixels() {  # end_pixels FILE: the right part of the left field's inside
+end_pixels() {  # end_pixels FILE: the right part of the left field's inside, 9 pixels short of its edge
   sleep 0.3  # time to paint
-  import -window "$window" -crop "72x18+72+291" +repage "$1"
+  local right=$((source_place[0] + source_place[2] - 9))
+  import -window "$window" -crop "72x18+$((right - 72))+$((source_place[1] + 3))" +repage "$1"
 }
 put_on_clipboard clipboard '12345678901234😀'
 type_into source ""
@@ -403,10 +397,10 @@ done <<<"$drops"
 # first 10 characters typed and selected by Home, Shift+End (all of them in
 # view): the selection's colours over the same characters.
 front_pixels() {  # front_pixels source|result FILE: the field's inside, its caret's column left out
-  local x=251
-  [ "$1" = source ] && x=43
+  local left top
+  read -r left top <<<"$(field_corner "$1")"
   sleep 0.3  # time to paint
-  import -window "$window" -crop "36x18+$((x + 3))+291" +repage "$2"
+  import -window "$window" -crop "36x18+$((left + 6))+$((top + 3))" +repage "$2"
 }
 choose_item 0
 convert_from source "-0,00001"

@@ -34,10 +34,6 @@ cases=(
 )
 
 scaled() { echo $(((2 * $1 * $2 + 13) / 26)); }  # scaled VALUE LINE_HEIGHT, halves up
-geometry() {  # geometry WINDOW: "X Y WIDTH HEIGHT" of its top-left corner on the screen and its size
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                           /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
 
 run_case() {  # run_case SETTING SCREEN LINE_HEIGHT
   local setting="$1" screen="$2" line="$3" environment=()

@@ -36,15 +36,6 @@ mutter           | 2560x1024x24 | 192     | asked   | 1280x768+0+256 1280x1024+1
 EOF
 )
 
-geometry() {  # geometry WINDOW: "X Y WIDTH HEIGHT" of its top-left corner on the screen and its size
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                           /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
-window_manager() {  # the name the running window manager gives itself
-  local id
-  id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $5}')"
-  [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'
-}
 is_mutter() { [ "$(window_manager)" = Mutter ]; }
 work_area() {  # the desktop's work area as the window manager reports it: "X Y WIDTH HEIGHT"
   xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' | awk '{print $1, $2, $3, $4}'
