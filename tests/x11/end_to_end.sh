@@ -135,26 +135,28 @@ fi
 
 # 5. A click beside the controls that take the focus leaves it where it
 # was: typing goes on in the field that had it. (On the group as a whole, a
-# digit would be lost and an S would end the program.)
-#   what is clicked                     | x   | y   | field with the focus
+# digit would be lost and an S would end the program.) The point clicked is
+# DX, DY from the top-left corner of a control or radio item's cell.
+#   what is clicked                     | from         | dx  | dy  | field with the focus
 clicks_beside=$(cat <<'EOF'
-the radio group's left frame            | 50  | 120 | source
-the radio group's top frame             | 200 | 45  | source
-the strip above the first item          | 143 | 50  | result
-the strip below the last items          | 318 | 213 | source
-the heading "Einheiten"                 | 80  | 30  | result
-the unit label beside the left field    | 164 | 302 | source
-the separator line                      | 100 | 360 | result
-the window's background                 | 20  | 250 | source
-the right arrow                         | 214 | 285 | source
-the left arrow                          | 214 | 325 | result
+the radio group's left frame            | RGChoice     | 2   | 80  | source
+the radio group's top frame             | RGChoice     | 152 | 5   | source
+the strip above the first item          | RadioItem0   | 87  | -5  | result
+the strip below the last items          | RadioItem7   | 87  | 41  | source
+the heading "Einheiten"                 | LEinheiten   | 16  | 6   | result
+the unit label beside the left field    | LA           | 4   | 7   | source
+the separator line                      | Bevel1       | 100 | 0   | result
+the window's background                 | ESource      | -20 | -38 | source
+the right arrow                         | BtRechne     | 14  | 13  | source
+the left arrow                          | BtRechneBack | 14  | 13  | result
 EOF
 )
-while IFS='|' read -r what x y field; do
-  what="$(echo $what)" field="$(echo $field)"
+while IFS='|' read -r what from dx dy field; do
+  what="$(echo $what)" from="$(echo $from)" dx="$(echo $dx)" dy="$(echo $dy)" field="$(echo $field)"
+  point_in "$from" "$dx" "$dy" point
   if [ "$field" = source ]; then at=("${source_field[@]}"); else at=("${result_field[@]}"); fi
   type_into "${at[@]}" 1
-  click $x $y
+  click "${point[@]}"
   xdotool type 2
   expect "after a click on $what, typing goes on in the $field field" "$(read_field "${at[@]}")" 12
 done <<<"$clicks_beside"

@@ -24,8 +24,9 @@ at_exit 'rm -rf "$work"'
 # Whatever the user's language, the window is German.
 start_program_or_fail LANG=C.UTF-8 LANGUAGE=en LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-# A right click into the left field (40, 288; 113 x 24 in the client area).
-xdotool mousemove $((origin_x + 60)) $((origin_y + 300)) click 3
+# A right click into the left field, left of its middle.
+point_in ESource 20 12 into_field
+xdotool mousemove $((origin_x + into_field[0])) $((origin_y + into_field[1])) click 3
 
 # The menu is a second window of the program; it is read once it shows.
 menu_window() {

@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window on X screens of 96, 120, 144 and 192 dpi (Xft.dpi, and the
 # Qt variables a user sets for the same), each on a fresh X server with
-# openbox: the frame's top-left corner stays at (192, 107), the client area
-# is 458 x 414 times the window font's line height over 13, the whole frame
-# fits where the screen has room for it (144 dpi on a 1366 x 768 screen),
-# and AT-SPI reports the window, its buttons, the information box and its
-# OK button exactly where the X server has them and the screen shows them
-# (density_extents_test.py).
+# openbox: the frame's top-left corner stays where the window's layout puts
+# it, the client area is the layout's size times the window font's line
+# height over 13, the whole frame fits where the screen has room for it
+# (144 dpi on a 1366 x 768 screen), and AT-SPI reports the window, its
+# buttons, the information box and its OK button exactly where the X server
+# has them and the screen shows them (density_extents_test.py).
 # Usage: window_density_on_x_server.sh PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 source "$tests/lib/x_session.sh"
@@ -57,9 +57,9 @@ run_case() {  # run_case SETTING SCREEN LINE_HEIGHT
   frame=$(frame_of "$window")
   read -r frame_x frame_y frame_w frame_h <<<"$(geometry "$frame")"
   read -r client_x client_y client_w client_h <<<"$(geometry "$window")"
-  expect "$setting: frame top-left corner, not scaled" "$frame_x,$frame_y" "192,107"
-  expect "$setting: client size, 458 x 414 times $line/13" "${client_w}x$client_h" \
-    "$(scaled 458 "$line")x$(scaled 414 "$line")"
+  expect "$setting: frame top-left corner, not scaled" "$frame_x,$frame_y" "$window_left,$window_top"
+  expect "$setting: client size, ${client_width} x $client_height times $line/13" \
+    "${client_w}x$client_h" "$(scaled "$client_width" "$line")x$(scaled "$client_height" "$line")"
   local screen_w=${screen%%x*} screen_h=${screen#*x}
   screen_h=${screen_h%x*}
   expect "$setting: the whole frame lies on the ${screen_w}x$screen_h screen" \

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Umrechnungsprogramm developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a real X server with a window manager: the frame's top-left
-# corner at (192, 107), a client area of 458 x 414, a fixed size, and no
-# maximize or resize among the allowed actions.
+# corner and the client area's size as the window's layout has them, a
+# fixed size, and no maximize or resize among the allowed actions.
 # Usage: window_on_x_server.sh PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 source "$tests/lib/x_session.sh"
@@ -17,17 +17,15 @@ start_program_or_fail
 # The window manager has framed it; give it a moment to settle its place.
 sleep 0.3
 
-frame=$(frame_of "$window")
-frame_x=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {print $4}')
-frame_y=$(xwininfo -id "$frame" | awk '/Absolute upper-left Y/ {print $4}')
-client_w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
-client_h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-expect "frame top-left corner" "$frame_x,$frame_y" "192,107"
-expect "client size" "${client_w}x$client_h" "458x414"
+read -r frame_x frame_y _ <<<"$(geometry "$(frame_of "$window")")"
+read -r _ _ client_w client_h <<<"$(geometry "$window")"
+size="${client_width}x$client_height"
+expect "frame top-left corner" "$frame_x,$frame_y" "$window_left,$window_top"
+expect "client size" "${client_w}x$client_h" "$size"
 
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-expect "minimum size" "$(echo "$hints" | awk '/minimum size/ {print $5 "x" $7}')" "458x414"
-expect "maximum size" "$(echo "$hints" | awk '/maximum size/ {print $5 "x" $7}')" "458x414"
+expect "minimum size" "$(echo "$hints" | awk '/minimum size/ {print $5 "x" $7}')" "$size"
+expect "maximum size" "$(echo "$hints" | awk '/maximum size/ {print $5 "x" $7}')" "$size"
 
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 has() { echo "$actions" | grep -q "$1" && echo yes || echo no; }

@@ -4,11 +4,12 @@
 # The window stays reachable on the screen it opens on: on X screens of
 # other sizes, with one monitor or with two of different heights (xrandr
 # monitors), at 96 and 192 dpi, under openbox and under mutter, each case on
-# a fresh X server. Where the frame fits at (192, 107) within the work area
-# of the monitor that holds that point, it stays there, unscaled; else it is
-# moved just enough to fit within that work area (that of the nearest
-# monitor where no monitor holds the point), or, larger than the work area,
-# put at the work area's top-left corner.
+# a fresh X server. Where the frame fits at its place in the window's layout
+# (kWindowLeft, kWindowTop of form_layout.h) within the work area of the
+# monitor that holds that point, it stays there, unscaled; else it is moved
+# just enough to fit within that work area (that of the nearest monitor
+# where no monitor holds the point), or, larger than the work area, put at
+# the work area's top-left corner.
 # Usage: window_place_on_x_server.sh PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 source "$tests/lib/x_session.sh"
@@ -42,17 +43,17 @@ work_area() {  # the desktop's work area as the window manager reports it: "X Y 
 }
 
 # The frame's place by the rule, from the frame's size, the monitors and
-# the work area: "X,Y".
+# the work area: "X,Y". (X0, Y0) is the window's place in the layout.
 expected_place() {  # expected_place W H "MONITORS" "AREA"
   local w=$1 h=$2 monitors=$3 area=$4 best="" best_distance=-1
-  local monitor mx my mw mh dx dy distance
+  local monitor mx my mw mh dx dy distance x0=$window_left y0=$window_top
   for monitor in $monitors; do
     read -r mw mh mx my <<<"$(tr 'x+' '  ' <<<"$monitor")"
     dx=0 dy=0
-    ((192 < mx)) && dx=$((mx - 192))
-    ((192 > mx + mw - 1)) && dx=$((192 - mx - mw + 1))
-    ((107 < my)) && dy=$((my - 107))
-    ((107 > my + mh - 1)) && dy=$((107 - my - mh + 1))
+    ((x0 < mx)) && dx=$((mx - x0))
+    ((x0 > mx + mw - 1)) && dx=$((x0 - mx - mw + 1))
+    ((y0 < my)) && dy=$((my - y0))
+    ((y0 > my + mh - 1)) && dy=$((y0 - my - mh + 1))
     distance=$((dx * dx + dy * dy))
     if [ "$best_distance" -lt 0 ] || [ "$distance" -lt "$best_distance" ]; then
       best="$mx $my $mw $mh" best_distance=$distance
@@ -64,12 +65,12 @@ expected_place() {  # expected_place W H "MONITORS" "AREA"
   # The monitor's part of the work area.
   left=$((mx > ax ? mx : ax)) top=$((my > ay ? my : ay))
   right=$((mx + mw < ax + aw ? mx + mw : ax + aw)) bottom=$((my + mh < ay + ah ? my + mh : ay + ah))
-  if ((192 >= left && 107 >= top && 192 + w <= right && 107 + h <= bottom)); then
-    echo "192,107"
+  if ((x0 >= left && y0 >= top && x0 + w <= right && y0 + h <= bottom)); then
+    echo "$x0,$y0"
   elif ((w > right - left || h > bottom - top)); then
     echo "$left,$top"
   else
-    local x=192 y=107
+    local x=$x0 y=$y0
     ((x < left)) && x=$left
     ((x > right - w)) && x=$((right - w))
     ((y < top)) && y=$top
