@@ -26,36 +26,35 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 from atspi_driving import (WINDOW_TITLE, check, descendants, enter_text, extents,  # noqa: E402
                            finish, has_state, named, poll, press, run, text_of, toggle,
                            top_level, top_levels, wait_text)
+from window_layout import read_layout  # noqa: E402
 
-CLIENT_SIZE = (458, 414)
+# The places of the window's controls and of the radio items' cells, relative
+# to the client area, and the client area's size.
+LAYOUT = read_layout()
+CLIENT_SIZE = LAYOUT["Window"][2:]
 
-# The main window's controls as ui/window/form_layout.h places them, relative to
-# the client area; labels and edits have the sizes their fonts give them at
-# 96 pixels per inch. The unit labels and the fields' names are those of
-# the first pair, "Meter - Inches".
+# The main window's controls, each at its place in the layout; labels and
+# edits have the sizes their fonts give them at 96 pixels per inch. The unit
+# labels and the fields' names are those of the first pair, "Meter - Inches".
 MAIN_CONTROLS = [
-    # control         accessible name           role                      left  top  width height
-    ("RGChoice",     "Umrechnung",              pyatspi.ROLE_PANEL,        48,   40,  361, 177),
-    ("ESource",      "Linker Wert, m",          pyatspi.ROLE_TEXT,         40,  288,  113,  24),
-    ("EResult",      "Rechter Wert, Inch",      pyatspi.ROLE_TEXT,        248,  288,  113,  24),
-    ("BtInfo",       "Info",                    pyatspi.ROLE_PUSH_BUTTON,  48,  376,   75,  25),
-    ("BtClose",      "Schließen",               pyatspi.ROLE_PUSH_BUTTON, 320,  376,   89,  25),
-    ("LEinheiten",   "Einheiten",               pyatspi.ROLE_LABEL,        64,   24,   54,  13),
-    ("LWaehrungen",  "Währungen",               pyatspi.ROLE_LABEL,       240,   24,   66,  13),
-    ("BtRechne",     "Nach rechts umrechnen",   pyatspi.ROLE_PUSH_BUTTON, 200,  272,   28,  26),
-    ("LA",           "m",                       pyatspi.ROLE_LABEL,       160,  295,   13,  16),
-    ("LB",           "Inch",                    pyatspi.ROLE_LABEL,       368,  295,   29,  16),
-    ("BtRechneBack", "Nach links umrechnen",    pyatspi.ROLE_PUSH_BUTTON, 200,  312,   28,  26),
-    ("Bevel1",       "Trennlinie",              pyatspi.ROLE_SEPARATOR,     0,  360,  458,   1),
+    # control         accessible name           role
+    ("RGChoice",     "Umrechnung",              pyatspi.ROLE_PANEL),
+    ("ESource",      "Linker Wert, m",          pyatspi.ROLE_TEXT),
+    ("EResult",      "Rechter Wert, Inch",      pyatspi.ROLE_TEXT),
+    ("BtInfo",       "Info",                    pyatspi.ROLE_PUSH_BUTTON),
+    ("BtClose",      "Schließen",               pyatspi.ROLE_PUSH_BUTTON),
+    ("LEinheiten",   "Einheiten",               pyatspi.ROLE_LABEL),
+    ("LWaehrungen",  "Währungen",               pyatspi.ROLE_LABEL),
+    ("BtRechne",     "Nach rechts umrechnen",   pyatspi.ROLE_PUSH_BUTTON),
+    ("LA",           "m",                       pyatspi.ROLE_LABEL),
+    ("LB",           "Inch",                    pyatspi.ROLE_LABEL),
+    ("BtRechneBack", "Nach links umrechnen",    pyatspi.ROLE_PUSH_BUTTON),
+    ("Bevel1",       "Trennlinie",              pyatspi.ROLE_SEPARATOR),
 ]
 
-# The radio items in their order, filled column by column into 2 columns of
-# 4 rows: cells 175 x 39 at x 8 and 183, y 15, 54, 93 and 132 in the group.
+# The radio items in their order; item N's cell is the layout's "RadioItemN".
 RADIO_ITEMS = ["Meter - Inches", "Kilometer - Meilen", "Celsius - Fahrenheit",
                "Celsius - Kelvin", "SFr - Euro", "SFr - Dollar", "SFr - DM", "SFr - Lire"]
-RADIO_CELL = (175, 39)
-RADIO_COLUMNS_X = (8, 183)
-RADIO_ROWS_Y = (15, 54, 93, 132)
 
 # Each step's wait is bounded; AT-SPI registration of a freshly started
 # program is the slowest of them.
@@ -107,13 +106,13 @@ def check_main_window(pid):
     check_place("the main window's client area", window, window, (0, 0) + CLIENT_SIZE)
 
     controls = {}
-    for control, name, role, left, top, width, height in MAIN_CONTROLS:
+    for control, name, role in MAIN_CONTROLS:
         acc = one_control(window, name, f"{control} {name!r}")
         if acc is None:
             continue
         controls[control] = acc
         check_role(f"{control} {name!r}", acc, role)
-        check_place(f"{control} {name!r}", acc, window, (left, top, width, height))
+        check_place(f"{control} {name!r}", acc, window, LAYOUT[control])
 
     group = controls.get("RGChoice")
     check("RGChoice has the focus at start",
@@ -128,18 +127,22 @@ def check_radio_items(group):
     check("RGChoice holds 8 radio items", [i.name for i in items] == RADIO_ITEMS,
           str([i.name for i in items]))
     gx, gy, _, _ = position_in_window(group)
-    rows = len(RADIO_ROWS_Y)
+    group_left, group_top, _, _ = LAYOUT["RGChoice"]
     for index, item in enumerate(items):
         description = f"radio item {index} {item.name!r}"
         check_role(description, item, pyatspi.ROLE_RADIO_BUTTON)
+        cell = LAYOUT.get(f"RadioItem{index}")
+        if not check(f"{description} has a cell in the layout", cell is not None):
+            continue
         # The item reports its circle and caption, at the left of its cell
-        # and centred in the cell's height.
-        cell_x = gx + RADIO_COLUMNS_X[index // rows]
-        cell_y = gy + RADIO_ROWS_Y[index % rows]
+        # and centred in the cell's height; the cell is placed in the group
+        # where AT-SPI has the group.
+        cell_x, cell_y = gx + cell[0] - group_left, gy + cell[1] - group_top
+        cell_w, cell_h = cell[2:]
         x, y, w, h = position_in_window(item)
-        centred = abs((y - cell_y) - (RADIO_CELL[1] - h) / 2) <= 1
-        check(f"{description} in its cell at ({cell_x},{cell_y}) {RADIO_CELL[0]}x{RADIO_CELL[1]}",
-              x == cell_x and centred and 0 < w <= RADIO_CELL[0] and 0 < h <= RADIO_CELL[1],
+        centred = abs((y - cell_y) - (cell_h - h) / 2) <= 1
+        check(f"{description} in its cell at ({cell_x},{cell_y}) {cell_w}x{cell_h}",
+              x == cell_x and centred and 0 < w <= cell_w and 0 < h <= cell_h,
               f"({x},{y}) {w}x{h}")
         checked = has_state(item, pyatspi.STATE_CHECKED)
         check(f"{description} is {'checked' if index == 0 else 'not checked'}", checked == (index == 0))

@@ -25,15 +25,17 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
 from atspi_driving import (WINDOW_TITLE, check, descendants, extents, finish,  # noqa: E402
                            has_state, named, poll, press, run, top_level, top_levels)
+from window_layout import read_layout  # noqa: E402
 
-# The buttons as ui/window/form_layout.h places them at 96 pixels per inch,
-# relative to the client area.
+# The buttons, each at its place in the window's layout at 96 pixels per
+# inch, relative to the client area.
+LAYOUT = read_layout()
 BUTTONS = [
-    # control         accessible name           left  top  width height
-    ("BtInfo",       "Info",                     48,  376,   75,  25),
-    ("BtClose",      "Schließen",               320,  376,   89,  25),
-    ("BtRechne",     "Nach rechts umrechnen",   200,  272,   28,  26),
-    ("BtRechneBack", "Nach links umrechnen",    200,  312,   28,  26),
+    # control         accessible name
+    ("BtInfo",       "Info"),
+    ("BtClose",      "Schließen"),
+    ("BtRechne",     "Nach rechts umrechnen"),
+    ("BtRechneBack", "Nach links umrechnen"),
 ]
 APPEAR_TENTHS = 150
 CHANGE_TENTHS = 50
@@ -130,7 +132,8 @@ def main():
 
     shot = Screenshot()
     buttons = {}
-    for control, name, left, top, width, height in BUTTONS:
+    for control, name in BUTTONS:
+        left, top, width, height = LAYOUT[control]
         found = named(window, name)
         if not check(f"{control} {name!r} is there once", len(found) == 1, f"{len(found)} found"):
             continue
