@@ -4,7 +4,8 @@
 # a new test is one call and every test of a kind runs the same way.
 #
 # A test that may skip where it runs says so where it is registered:
-# MAY_SKIP <pattern> (umr_command_test, umr_display_test) or umr_may_skip
+# MAY_SKIP <pattern> (umr_command_test, umr_display_test; umr_window_test
+# takes one for each skipped case of its QtTest program) or umr_may_skip
 # (cases of a GoogleTest program), where <pattern> is a regular expression
 # that the skip's own message matches, and so names the reason. Plain
 # ctest lets every test skip; the scripts' ctest (scripts/lib/common.sh)
@@ -109,14 +110,21 @@ function(umr_may_skip program case pattern)
 endfunction()
 
 # umr_window_test(<name> PROGRAM <program> [SOURCES <file>...] [LINK <target>...]
-#                 [ENVIRONMENT <var=value>...] [TIMEOUT <seconds>])
+#                 [ENVIRONMENT <var=value>...] [TIMEOUT <seconds>]
+#                 [MAY_SKIP <pattern>...])
 # A QtTest program run as the test <name> on Qt's offscreen platform, which
 # needs no display (ENVIRONMENT may name another QT_QPA_PLATFORM). The
 # program is built at its first mention, from SOURCES (default
 # <program>.cpp) linked with QtTest and LINK (default Umr::ui); later tests
-# may run the same program in other environments.
+# may run the same program in other environments. It runs under
+# tests/lib/run_qtest.sh, so that a case that skips (QSKIP) makes the test
+# a skip, not a pass, while a failing case fails it. Each skipped case
+# needs a MAY_SKIP pattern that its "SKIP   : Class::case() message" line
+# matches; name the case in the pattern, so that the skip declared for
+# one case does not pass another.
+set(UMR_RUN_QTEST ${CMAKE_CURRENT_LIST_DIR}/lib/run_qtest.sh)
 function(umr_window_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;TIMEOUT" "SOURCES;LINK;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;TIMEOUT" "SOURCES;LINK;ENVIRONMENT;MAY_SKIP")
   if(NOT TARGET ${arg_PROGRAM})
     if(NOT arg_SOURCES)
       set(arg_SOURCES ${arg_PROGRAM}.cpp)
@@ -132,8 +140,12 @@ function(umr_window_test name)
   if(NOT environment MATCHES "QT_QPA_PLATFORM=")
     list(PREPEND environment "QT_QPA_PLATFORM=offscreen")
   endif()
-  add_test(NAME ${name} COMMAND ${arg_PROGRAM})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  foreach(pattern IN LISTS arg_MAY_SKIP)
+    umr_may_skip_entry(entry "${pattern}")
+    list(APPEND environment "${entry}")
+  endforeach()
+  add_test(NAME ${name} COMMAND bash ${UMR_RUN_QTEST} $<TARGET_FILE:${arg_PROGRAM}>)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" SKIP_RETURN_CODE 77)
   if(arg_TIMEOUT)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
   endif()

@@ -7,8 +7,10 @@ After a ctest run: fails when a test skipped that may not. JUNIT is the
 run's --output-junit file, TESTS_JSON what `ctest --show-only=json-v1`
 printed for the same selection. A skip passes only when the test declares
 it (UMR_MAY_SKIP=<pattern> in its ENVIRONMENT, see tests/test_registration.cmake)
-and the test's output matches <pattern>; otherwise a missing tool or
-package could turn a test green by skipping it. Prints each skip and
+and the test's output matches <pattern>, or, for a QtTest program, when
+each of its skipped cases' "SKIP   :" lines matches one of its patterns;
+otherwise a missing tool or package could turn a test green by skipping
+it. Prints each skip and
 exits 1 if one is not declared. A JUNIT that ctest did not write (ctest
 -N) has nothing to check.
 """
@@ -19,6 +21,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 DECLARATION = "UMR_MAY_SKIP="
+QTEST_SKIP = re.compile(r"^SKIP   : (.*\S)", re.MULTILINE)
 
 
 def declarations(tests_json):
@@ -46,6 +49,25 @@ def skips(junit_text):
         output = case.findtext("system-out") or ""
         found.append((case.get("name"), output))
     return found
+
+
+def qtest_skips(output):
+    """The "SKIP   : Class::case(row) message" lines of a QtTest program
+    (tests/lib/run_qtest.sh), one a skipped case."""
+    return QTEST_SKIP.findall(output)
+
+
+def undeclared_skips(output, patterns):
+    """What of the skip in output no pattern declares: a QtTest program
+    skips case by case, and each skipped case needs a pattern of its own,
+    so that one declared skip does not let another through; any other test
+    skips once, and one pattern that its output matches declares it."""
+    cases = qtest_skips(output)
+    if cases:
+        return [case for case in cases if not any(re.search(p, case) for p in patterns)]
+    if any(re.search(p, output) for p in patterns):
+        return []
+    return [skip_message(output)]
 
 
 def skip_message(output):
@@ -77,16 +99,20 @@ def main(argv):
     undeclared = 0
     for name, output in skips(junit_text):
         patterns = declared.get(name, [])
-        matched = next((p for p in patterns if re.search(p, output)), None)
-        if matched is not None:
-            print(f"{name} skipped, as declared ({matched})")
+        missing = undeclared_skips(output, patterns)
+        if not missing:
+            said = qtest_skips(output) or [output]
+            matched = [p for p in patterns if any(re.search(p, text) for text in said)]
+            print(f"{name} skipped, as declared ({' | '.join(matched)})")
             continue
         undeclared += 1
         if patterns:
             why = "not for the reason its registration declares (" + " | ".join(patterns) + ")"
         else:
             why = "and its registration does not declare that it may (MAY_SKIP)"
-        print(f"FAIL {name} skipped, {why}: {skip_message(output)}")
+        print(f"FAIL {name} skipped, {why}: {missing[0]}")
+        for more in missing[1:]:
+            print(f"     and: {more}")
     if undeclared:
         print(f"{undeclared} test(s) skipped without a declared reason: "
               "a tool or package the test needs may be missing")

@@ -62,6 +62,10 @@ QString PictureDifference(const QImage& shown, QPoint top_left, const QString& r
 void WindowDensityTest::scalesByTheWindowFontsLineHeight() {
   QApplication::setStyle(QStyleFactory::create("Windows"));
   LoadUiFonts();
+  // Under Qt's scaling the window keeps its logical layout (the next case).
+  if (QGuiApplication::primaryScreen()->devicePixelRatio() != 1.0) {
+    QSKIP("needs a device pixel ratio of 1");
+  }
   if (!HaveClassicFont() && !UsesClassicFont(1.25)) QSKIP("needs the classic bitmap font");
   const int dpi =
       static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
@@ -79,9 +83,7 @@ void WindowDensityTest::scalesByTheWindowFontsLineHeight() {
   for (const Row& r : rows) {
     if (r.dpi == dpi) row = &r;
   }
-  if (row == nullptr || QGuiApplication::primaryScreen()->devicePixelRatio() != 1.0) {
-    QSKIP("no expectation for this density");
-  }
+  if (row == nullptr) QSKIP("no expectation for this density");
 
   TUmrForm form;
   const double scale = row->line_height / 13.0;
