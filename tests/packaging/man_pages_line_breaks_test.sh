@@ -21,9 +21,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# render LOCALE WIDTH PAGE: the page as man-db renders it for a reader.
+# render LOCALE WIDTH PAGE: the page as man-db renders it for a reader,
+# plain text (a MAN_KEEP_FORMATTING of the caller would keep overstrikes).
 render() {
-  LC_ALL=$1 MANWIDTH=$2 MAN_KEEP_FORMATTING= man -l "$3" 2>/dev/null
+  env -u MAN_KEEP_FORMATTING LC_ALL="$1" MANWIDTH="$2" man -l "$3" 2>/dev/null
 }
 
 # bad_breaks NARROW REFERENCE: one line for each break of NARROW that the
