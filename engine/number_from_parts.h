@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The last steps of reading a number, shared by ParseNumber (a whole text)
 // and NumberStream (a text in pieces), so that both give the same bits.
+// Inline: passed out of line, the extended mantissa goes through memory,
+// which costs a one-shot reading about a tenth of its time.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 
 #include "arithmetic_mode.h"
 #include "extended.h"
+#include "scale_by_power_of_ten.h"
 
 namespace umr {
 
@@ -16,11 +19,32 @@ namespace umr {
 // so it never exceeds 499 * 10 + 9.
 inline constexpr int kExponentStop = 500;
 
+// Any shift this far down gives zero; fraction counts beyond it need no exact
+// bookkeeping (and so cannot overflow on huge texts).
+inline constexpr std::int64_t kFractionCountCap = 1 << 20;
+
 // The accumulated digits `mantissa` scaled by 10^(exponent -
 // fraction_digits), negated when `negative`, rounded to a double; nullopt
 // when the mantissa or the scaled value has overflowed the extended range,
 // or the double range. Any fraction_digits >= 0 is taken.
-std::optional<double> NumberFromParts(const ArithmeticModeScope& mode, Extended mantissa,
-                                      bool negative, int exponent, std::int64_t fraction_digits);
+inline std::optional<double> NumberFromParts(const ArithmeticModeScope& mode, Extended mantissa,
+                                             bool negative, int exponent,
+                                             std::int64_t fraction_digits) {
+  // An overflow of the accumulator fails even when the scaling would then
+  // bring every value down to zero.
+  if (!mode(mantissa).IsFinite()) return std::nullopt;
+
+  if (fraction_digits > kFractionCountCap) fraction_digits = kFractionCountCap;
+  const int p = exponent - static_cast<int>(fraction_digits);
+  ExtendedInMode value = ScaleByPowerOfTen(mode, mantissa, p);
+  if (negative) value = -value;
+  if (!value.IsFinite()) return std::nullopt;
+
+  // Rounding the extended value (not the exact decimal) to a double; from
+  // 2^1024 - 2^970 on that gives an infinity, which is a failure.
+  const double result = value.RoundToDouble();
+  if (result - result != 0) return std::nullopt;
+  return result;
+}
 
 }  // namespace umr

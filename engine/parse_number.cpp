@@ -10,15 +10,11 @@
 #include "mantissa_accumulator.h"
 #include "number_from_parts.h"
 #include "number_text.h"
-#include "scale_by_power_of_ten.h"
 
 namespace umr {
 namespace {
 
 constexpr char kSpace = ' ';  // only 0x20 is skipped; tabs are no blanks here
-// Any shift this far down gives zero; fraction counts beyond it need no exact
-// bookkeeping (and so cannot overflow on huge texts).
-constexpr std::int64_t kFractionCountCap = 1 << 20;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -99,24 +95,4 @@ std::optional<double> ParseNumber(std::string_view text) {
   if (!in.AtEnd()) return std::nullopt;
   return NumberFromParts(mode, a.Value(), negative, exponent, fraction_digits);
 }
-
-std::optional<double> NumberFromParts(const ArithmeticModeScope& mode, Extended mantissa,
-                                      bool negative, int exponent, std::int64_t fraction_digits) {
-  // An overflow of the accumulator fails even when the scaling would then
-  // bring every value down to zero.
-  if (!mode(mantissa).IsFinite()) return std::nullopt;
-
-  if (fraction_digits > kFractionCountCap) fraction_digits = kFractionCountCap;
-  const int p = exponent - static_cast<int>(fraction_digits);
-  ExtendedInMode value = ScaleByPowerOfTen(mode, mantissa, p);
-  if (negative) value = -value;
-  if (!value.IsFinite()) return std::nullopt;
-
-  // Rounding the extended value (not the exact decimal) to a double; from
-  // 2^1024 - 2^970 on that gives an infinity, which is a failure.
-  const double result = value.RoundToDouble();
-  if (result - result != 0) return std::nullopt;
-  return result;
-}
-
 }  // namespace umr
