@@ -5,11 +5,10 @@
 // any length can be read as it streams in.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "mantissa_accumulator.h"
+#include "number_scanner.h"
 
 namespace umr {
 
@@ -23,33 +22,13 @@ class NumberStream {
 
   // Whether the text so far can no longer be a number, whatever follows:
   // the rest need not be fed.
-  bool Failed() const { return state_ == State::kFailed; }
+  bool Failed() const { return scanner_.Failed(); }
 
   // What ParseNumber gives for the whole text fed.
   std::optional<double> Finish() const;
 
  private:
-  enum class State {
-    kLeadingSpaces,   // before the sign
-    kInteger,         // after the sign, in the integer digits
-    kFraction,        // after the separator
-    kExponentSign,    // right after "E" or "e"
-    kExponentDigits,  // after the exponent's sign
-    kTrailingSpaces,  // after the number: only spaces may follow
-    kFailed,
-  };
-
-  // The character after the mantissa's digits.
-  void AfterMantissa(char c);
-
-  char separator_;
-  State state_ = State::kLeadingSpaces;
-  bool negative_ = false;
-  bool exponent_negative_ = false;
-  std::int64_t integer_digits_ = 0;
-  std::int64_t fraction_digits_ = 0;
-  int exponent_ = 0;
-  MantissaAccumulator mantissa_;
+  NumberScanner scanner_;
 };
 
 }  // namespace umr
