@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "number_text.h"
 #include "test_support.h"
@@ -138,6 +139,27 @@ TEST(ParseNumber, AnySeparatorByteIsHonoured) {
        "5",
        0x4004000000000000});
   ExpectReads({"2.5", kFails});
+}
+
+// The bytes that are part of numbers whatever the separator are exactly
+// those the reader takes in some place of a number: before a digit (blank,
+// sign), between two (digit, exponent letter) or after one (blank). No other
+// byte but the separator is taken anywhere.
+TEST(IsNumberCharacter, NamesWhatTheReaderTakesWhateverTheSeparator) {
+  constexpr std::string_view kNumberCharacters = "0123456789+-Ee ";
+  for (const char separator : {'.', ','}) {
+    SeparatorScope scope(separator);
+    for (int byte = 0; byte < 256; ++byte) {
+      const char c = static_cast<char>(byte);
+      const std::string s(1, c);
+      const bool expected = kNumberCharacters.find(c) != std::string_view::npos;
+      EXPECT_EQ(IsNumberCharacter(c), expected) << byte;
+      if (c == separator) continue;
+      const bool taken = ParseNumber(s + "1").has_value() ||
+                         ParseNumber("1" + s + "1").has_value() || ParseNumber("1" + s).has_value();
+      EXPECT_EQ(taken, expected) << byte << " with the separator " << separator;
+    }
+  }
 }
 
 }  // namespace
