@@ -76,6 +76,11 @@ bool ValueFollows(int argc, char** argv, int i) {
   return next != "--" && !NamesAnOption(next);
 }
 
+// An option given more than once is named as it was written first.
+void KeepFirst(std::string& first, const std::string& name) {
+  if (first.empty()) first = name;
+}
+
 // The options as given, each named as the user first wrote it.
 struct Given {
   std::string back;
@@ -138,13 +143,13 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
     for (std::size_t letter = 1; optind == element; ++letter) {
       int index = -1;
       const int code = getopt_long(argc, argv, kShortOptions, kLongOptions, &index);
-      const std::string written = index >= 0 ? "--" + std::string(kLongOptions[index].name)
-                                             : "-" + std::string(1, static_cast<char>(optopt));
-      const std::string name = index >= 0 ? written : "-" + std::string(1, static_cast<char>(code));
+      // The option as written: its long name, or '-' and its letter.
+      const std::string name = index >= 0 ? "--" + std::string(kLongOptions[index].name)
+                                          : "-" + std::string(1, static_cast<char>(code));
       switch (code) {
-        case kBack: given.back = given.back.empty() ? name : given.back; break;
-        case kList: given.list = given.list.empty() ? name : given.list; break;
-        case kBatch: given.batch = given.batch.empty() ? name : given.batch; break;
+        case kBack: KeepFirst(given.back, name); break;
+        case kList: KeepFirst(given.list, name); break;
+        case kBatch: KeepFirst(given.batch, name); break;
         case kHelp: given.help = true; break;
         case kVersion: given.version = true; break;
         case kSeparator:
@@ -154,7 +159,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv, const Termina
           options.separator = optarg;
           options.separator_name = name;
           break;
-        case ':': return wrong("zu " + written + " fehlt das Zeichen Z");
+        case ':':  // only -s can miss its value: --separator's is checked above
+          return wrong("zu -" + std::string(1, static_cast<char>(optopt)) + " fehlt das Zeichen Z");
         default:  // '?': a letter that names no option
           if (optopt == '=' && !previous.empty())
             return wrong("zu " + previous + " gehört kein Wert");
