@@ -10,6 +10,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "button_content.h"
+#include "caption_text.h"
 #include "system_colours.h"
 
 namespace umr::ui {
@@ -82,9 +83,8 @@ void TBitBtn::paintEvent(QPaintEvent*) {
 
   const QPoint shift = down ? QPoint(1, 1) : QPoint();
   painter.drawPixmap(PicturePlace() + shift, glyph_);
-  const QRect caption(CaptionPlace() + shift, CaptionSize());
-  style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, pal,
-                        isEnabled(), text(), QPalette::WindowText);
+  DrawCaption(painter, CaptionPlace() + shift, text(), pal, isEnabled(), QPalette::WindowText,
+              style());
 
   if (focused) {
     QStyleOptionFocusRect option;

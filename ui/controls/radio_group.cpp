@@ -6,8 +6,11 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "caption_text.h"
 #include "line_height.h"
 #include "radio_arrangement.h"
 #include "system_colours.h"
@@ -17,12 +20,50 @@ namespace {
 
 // A radio item answers to the mouse in its whole cell, not only on its
 // circle and caption.
+//
+// It draws itself as the style's CE_RadioButton does, but with the caption
+// where Qt 6.4 and 6.8 put it: the contents begin right after the whole
+// indicator (its left edge plus its width) and the label spacing. Qt 6.11's
+// QCommonStyle begins them at the indicator's right() plus the spacing, one
+// pixel further left. CE_RadioButton asks its own subElementRect, not the
+// proxy's, so a QProxyStyle could not move it.
 class RadioItem : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
 
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QStyle* s = style();
+    QStyleOptionButton indicator = option;
+    indicator.rect = s->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    s->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
+
+    const int spacing = s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    const int left = indicator.rect.left() + indicator.rect.width() + spacing;
+    const QRect contents(left, 0, width() - indicator.rect.width() - spacing, height());
+    // Centred as drawItemText centres one line: half the free height above
+    // the line box of ascent plus descent, fractional; Qt rounds the
+    // baseline when it places the glyphs (an odd pixel goes above).
+    const QFontMetricsF line(font());
+    const QPointF top_left(
+        contents.left(), contents.top() + (contents.height() - line.ascent() - line.descent()) / 2);
+    DrawCaption(painter, top_left, text(), option.palette, isEnabled(), QPalette::WindowText, s);
+
+    if (option.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect focus;
+      focus.QStyleOption::operator=(option);
+      const QRect text_rect = s->itemTextRect(
+          fontMetrics(), contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+          isEnabled(), text());
+      focus.rect = text_rect.adjusted(-3, -2, 3, 2).intersected(rect());
+      s->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+  }
 };
 
 }  // namespace
