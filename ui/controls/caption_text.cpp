@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "line_height.h"
+
 namespace umr::ui {
 
 AccessKeyCaption ParseAccessKeyCaption(const QString& caption) {
@@ -37,7 +39,7 @@ void DrawOnce(QPainter& painter, QPointF top_left, const AccessKeyCaption& capti
   // The baseline as a one-line drawText(rect, AlignTop) puts it: the top
   // plus the font's ascent (whole pixels for the classic strikes; Qt rounds
   // a fractional one when it places the glyphs).
-  const qreal baseline = top_left.y() + metrics.ascent();
+  const qreal baseline = top_left.y() + TextAscent(font);
   QTextLayout layout(caption.text, font, painter.device());
   layout.beginLayout();
   QTextLine line = layout.createLine();

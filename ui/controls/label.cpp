@@ -53,7 +53,13 @@ void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), BtnFace(palette()));
   painter.setPen(WindowText(palette()));
-  painter.drawText(rect(), kTextFlags, caption_);
+  // On the baseline the window's own ascent gives, as every Qt version
+  // places it (Qt 6.11 alone would draw scalable text a row higher).
+  if (!caption_.contains(u'&') && !caption_.contains(u'\t')) {
+    painter.drawText(QPointF(0, TextAscent(font())), caption_);
+  } else {
+    painter.drawText(rect(), kTextFlags, caption_);
+  }
 }
 
 void TLabel::changeEvent(QEvent* event) {

@@ -64,22 +64,29 @@ int LineHeightOf(const VerticalMetrics& metrics, double pixel_size) {
 
 namespace {
 
-int MeasuredLineHeight(const QFont& font) {
+struct Measured {
+  int line_height;
+  double ascent;
+};
+
+Measured Measure(const QFont& font) {
   const QRawFont raw = QRawFont::fromFont(font);
   if (raw.isValid()) {
     if (const std::optional<VerticalMetrics> metrics = MetricsOf(raw)) {
-      return LineHeightOf(*metrics, raw.pixelSize());
+      const double scale = raw.pixelSize() / metrics->units_per_em;
+      return {LineHeightOf(*metrics, raw.pixelSize()),
+              std::floor(metrics->ascent * scale * 64.0 + 0.5) / 64.0};
     }
   }
-  return QFontMetrics(font).height();
+  return {QFontMetrics(font).height(), QFontMetricsF(font).ascent()};
 }
 
 // Heights by font key: the radio group asks on every paint, and reading the
 // tables copies them out of the font. A font added to the database (the
 // classic strikes) may resolve a key to another file: the heights are then
 // measured anew.
-QHash<QString, int>& KnownHeights() {
-  static QHash<QString, int> known;
+QHash<QString, Measured>& Known() {
+  static QHash<QString, Measured> known;
   static const bool forgets_on_change = [] {
     if (qGuiApp == nullptr) return false;
     QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
@@ -91,13 +98,23 @@ QHash<QString, int>& KnownHeights() {
 
 }  // namespace
 
-int LineHeight(const QFont& font) {
-  QHash<QString, int>& known = KnownHeights();
+namespace {
+
+const Measured& MeasuredOnce(const QFont& font) {
+  QHash<QString, Measured>& known = Known();
   const QString key = font.key();
   if (const auto found = known.constFind(key); found != known.cend()) return *found;
-  const int height = MeasuredLineHeight(font);
-  known.insert(key, height);
-  return height;
+  return *known.insert(key, Measure(font));
+}
+
+}  // namespace
+
+int LineHeight(const QFont& font) {
+  return MeasuredOnce(font).line_height;
+}
+
+double TextAscent(const QFont& font) {
+  return MeasuredOnce(font).ascent;
 }
 
 }  // namespace umr::ui

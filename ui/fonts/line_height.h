@@ -30,4 +30,10 @@ int LineHeightOf(const VerticalMetrics& metrics, double pixel_size);
 // integers, no rounding) otherwise.
 int LineHeight(const QFont& font);
 
+// How far below a line's top its baseline lies, in pixels, as Qt 6.4 and
+// 6.8 place it: the ascent from the font's tables rounded to 1/64 pixel
+// (Qt 6.11 truncates it, which for DejaVu Sans at 21 px, 19.4927, puts the
+// glyphs a row higher); a bitmap strike's own ascent.
+double TextAscent(const QFont& font);
+
 }  // namespace umr::ui
