@@ -39,7 +39,7 @@ void DrawOnce(QPainter& painter, QPointF top_left, const AccessKeyCaption& capti
   // The baseline as a one-line drawText(rect, AlignTop) puts it: the top
   // plus the font's ascent (whole pixels for the classic strikes; Qt rounds
   // a fractional one when it places the glyphs).
-  const qreal baseline = top_left.y() + TextAscent(font);
+  const qreal baseline = std::floor(top_left.y() + TextAscent(font) + 0.5);
   QTextLayout layout(caption.text, font, painter.device());
   layout.beginLayout();
   QTextLine line = layout.createLine();

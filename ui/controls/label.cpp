@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QPainter>
+#include <cmath>
 
 #include "line_height.h"
 #include "system_colours.h"
@@ -56,7 +57,7 @@ void TLabel::paintEvent(QPaintEvent*) {
   // On the baseline the window's own ascent gives, as every Qt version
   // places it (Qt 6.11 alone would draw scalable text a row higher).
   if (!caption_.contains(u'&') && !caption_.contains(u'\t')) {
-    painter.drawText(QPointF(0, TextAscent(font())), caption_);
+    painter.drawText(QPointF(0, std::floor(TextAscent(font()) + 0.5)), caption_);
   } else {
     painter.drawText(rect(), kTextFlags, caption_);
   }
