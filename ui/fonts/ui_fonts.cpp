@@ -151,6 +151,10 @@ QFont FallbackUiFont(UiFontSize size, bool bold, double scale) {
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(ScaledPixels(Facts(size).character_height, scale));
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  // Unhinted outlines draw the same pixels on every FreeType release; the
+  // light auto-hinter that fontconfig asks for by default does not
+  // (FreeType 2.14 moves the dots of a bold "i" at 21 px by a row).
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

@@ -49,7 +49,7 @@ bool UsesClassicFont(double scale = 1.0);
 // = round(character height * scale), see FallbackUiFont.
 QFont UiFont(UiFontSize size, bool bold, double scale = 1.0);
 
-// The scalable fallback: "Liberation Sans" when installed (metrics of
+// The scalable fallback, unhinted: "Liberation Sans" when installed (metrics of
 // Arial, the classic font's scalable stand-in), else "DejaVu Sans".
 QFont FallbackUiFont(UiFontSize size, bool bold, double scale = 1.0);
 QString FallbackFamily();
