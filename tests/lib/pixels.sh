@@ -19,3 +19,21 @@ pixels_differing() {
   convert "$1" "$2" -compose difference -composite -separate -evaluate-sequence max \
     -threshold 0 -format '%[fx:round(mean*w*h)]\n' info:
 }
+
+# difference_map A B: for a log that keeps no pictures, where pictures A
+# and B differ: the bounding box of the differing pixels, and a map of it
+# of at most 96 x 48 cells, "#" where some pixel of the cell differs.
+difference_map() {
+  local mask box
+  mask="$(mktemp --suffix=.png)"
+  convert "$1" "$2" -compose difference -composite -separate -evaluate-sequence max \
+    -threshold 0 "$mask" || { rm -f "$mask"; return 1; }
+  box="$(convert "$mask" -format '%@' info:)"
+  echo "differing pixels within ${box} (width x height + left + top)"
+  convert "$mask" -crop "$box" +repage -filter box -resize '96x48>' -threshold 0 -negate \
+    -compress none pbm:- | awk '
+      NR == 1 { next }
+      NR == 2 { width = $1; next }
+      { for (i = 1; i <= NF; i++) { row = row ($i == 1 ? "#" : "."); if (length(row) == width) { print "  " row; row = "" } } }'
+  rm -f "$mask"
+}

@@ -5,15 +5,17 @@
 # pictures in tests/x11/reference/: the client area and the frame apart, at
 # 96 and 192 dpi (Xft.dpi), right after the start and after a conversion
 # (1 m) followed by one that fails ("x") and whose error box was closed with
-# Return. The window's
-# fonts are its own bitmap strikes, so no pixel may differ. The focused
-# field's caret blinks: a picture is taken again, up to eight times a
-# quarter second apart, until it matches (one phase of the blink is the
-# reference's).
+# Return. The window's fonts are its own bitmap strikes at 96 dpi and an
+# unhinted scalable font at 192 dpi, which Debian 12, 13 and unstable draw
+# alike, so no pixel may differ. The focused field's caret blinks: a picture
+# is taken again, up to eight times a quarter second apart, until it matches
+# (one phase of the blink is the reference's).
 # On a mismatch the picture and a difference picture are kept in
 # UMR_PICTURE_FAILURES (default: window-picture-failures in the folder the
-# test runs in). With UMR_MAKE_REFERENCES=1 the pictures are written to
-# tests/x11/reference/ instead, for a maintainer to check by eye and commit.
+# test runs in, in the build tree), and the log gets a map of where the
+# pixels differ, for a CI that keeps only the log. With UMR_MAKE_REFERENCES=1
+# the pictures are written to tests/x11/reference/ instead (scripts/screenshot
+# does that), for a maintainer to check by eye and commit.
 # Usage: window_picture_on_x_server.sh PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/display_test.sh" "$@"
 source "$tests/lib/x_session.sh"
@@ -59,7 +61,8 @@ picture() {
   mkdir -p "$kept"
   cp "$work/$name.png" "$kept/$name.png"
   compare "$work/$name.png" "$reference" "$kept/$name-difference.png" 2>/dev/null || true
-  fail "$name: $differing pixels differ from the reference (kept in $kept)"
+  fail "$name: $differing pixels differ from the reference (the picture and a difference picture are kept in $kept)"
+  difference_map "$work/$name.png" "$reference" || true
 }
 
 click_at() {  # click_at X Y: a left click at layout coordinates, scaled to $line
