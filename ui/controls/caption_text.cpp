@@ -36,9 +36,9 @@ void DrawOnce(QPainter& painter, QPointF top_left, const AccessKeyCaption& capti
               const QColor& colour) {
   const QFont font = painter.font();
   const QFontMetricsF metrics(font);
-  // The baseline as a one-line drawText(rect, AlignTop) puts it: the top
-  // plus the font's ascent (whole pixels for the classic strikes; Qt rounds
-  // a fractional one when it places the glyphs).
+  // The baseline as a one-line drawText(rect, AlignTop) put it on Qt 6.4:
+  // the top plus the font's ascent, rounded to a whole pixel (the classic
+  // strikes' ascent is whole already; the radio items' tops are not).
   const qreal baseline = std::floor(top_left.y() + TextAscent(font) + 0.5);
   QTextLayout layout(caption.text, font, painter.device());
   layout.beginLayout();

@@ -25,8 +25,8 @@ struct AccessKeyCaption {
 AccessKeyCaption ParseAccessKeyCaption(const QString& caption);
 
 // Draws caption in painter's font with its line box's top-left corner at
-// top_left (its baseline at top_left.y() plus the font's ascent; Qt rounds
-// a fractional baseline to whole pixels as drawItemText's did), in pal's
+// top_left (its baseline at top_left.y() plus the font's ascent, rounded
+// to a whole pixel as Qt 6.4's drawItemText rounded it), in pal's
 // role colour; disabled, etched as style draws disabled text (the highlight
 // colour one pixel right of and below it first).
 void DrawCaption(QPainter& painter, QPointF top_left, const QString& caption, const QPalette& pal,
