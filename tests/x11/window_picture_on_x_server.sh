@@ -7,9 +7,11 @@
 # (1 m) followed by one that fails ("x") and whose error box was closed with
 # Return. The window's fonts are its own bitmap strikes at 96 dpi and an
 # unhinted scalable font at 192 dpi, which Debian 12, 13 and unstable draw
-# alike, so no pixel may differ. The focused field's caret blinks: a picture
-# is taken again, up to eight times a quarter second apart, until it matches
-# (one phase of the blink is the reference's).
+# alike, so no pixel may differ. The focused field's caret blinks (half a
+# second on, half off): a picture is taken again, up to twelve times, until
+# it matches (one phase of the blink is the reference's). The pauses between
+# tries are random, because a fixed pause plus the time a try takes can add
+# up to the blink's period and meet the same phase every time.
 # On a mismatch the picture and a difference picture are kept in
 # UMR_PICTURE_FAILURES (default: window-picture-failures in the folder the
 # test runs in, in the build tree), and the log gets a map of where the
@@ -48,11 +50,11 @@ picture() {
     fail "$name: no reference picture $reference"
     return
   fi
-  for try in 1 2 3 4 5 6 7 8; do
+  for try in $(seq 1 12); do
     import -window "$id" "$work/$name.png"
     differing="$(pixels_differing "$work/$name.png" "$reference")" || break
     [ "$differing" = 0 ] && break
-    sleep 0.25
+    sleep "0.$((RANDOM % 900 + 100))"
   done
   if [ "$differing" = 0 ]; then
     echo "ok   $name: the same pixels as the reference"
