@@ -47,8 +47,8 @@ class RadioItem : public QRadioButton {
     const int left = indicator.rect.left() + indicator.rect.width() + spacing;
     const QRect contents(left, 0, width() - indicator.rect.width() - spacing, height());
     // Centred as drawItemText centres one line: half the free height above
-    // the line box of ascent plus descent, fractional; Qt rounds the
-    // baseline when it places the glyphs (an odd pixel goes above).
+    // the line box of ascent plus descent, fractional; DrawCaption rounds
+    // the baseline (an odd pixel goes above).
     const QFontMetricsF line(font());
     const QPointF top_left(
         contents.left(), contents.top() + (contents.height() - line.ascent() - line.descent()) / 2);

@@ -96,10 +96,6 @@ QHash<QString, Measured>& Known() {
   return known;
 }
 
-}  // namespace
-
-namespace {
-
 const Measured& MeasuredOnce(const QFont& font) {
   QHash<QString, Measured>& known = Known();
   const QString key = font.key();
