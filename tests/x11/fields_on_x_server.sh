@@ -295,19 +295,14 @@ fi
 # stays, undo still takes back the edit before it and redo what was undone,
 # and the bell rings once. A paste whose first line is empty is refused.
 field_state() { "$python" "$here/focused_field.py" "$program_pid"; }
-# field_state_within TENTHS EXPECTED: the field's state once it is EXPECTED,
-# or as it is after TENTHS tenths of a second. What the drag source learns
-# is the answer the field gave while the drag moved; the drop itself may
-# still be on its way to the program, and on a loaded machine the field can
-# be read before it arrives.
-field_state_within() {
-  local state started=$SECONDS
-  while :; do
-    state="$(field_state)"
-    [ "$state" != "$2" ] && [ $(((SECONDS - started) * 10)) -lt "$1" ] || break
-    sleep 0.2
-  done
-  echo "$state"
+# field_state_once WANT: the field's state once it is WANT, or as it is after
+# about 25 readings. What the drag source learns is the answer the field
+# gave while the drag moved; the drop itself may still be on its way to the
+# program, and on a loaded machine the field can be read before it arrives.
+field_shows() { field_shown="$(field_state)"; [ "$field_shown" = "$1" ]; }
+field_state_once() {
+  wait_until 25 field_shows "$1" || true
+  echo "$field_shown"
 }
 long_result="-0,000393700787401575"
 #   clipboard | keys                    | text|caret|selection        | bells
@@ -403,7 +398,7 @@ while IFS='|' read -r dragged field convert keys text caret selection learns bel
   drag_onto "$dragged" "$field"
   want="$(echo $text)|$(echo $caret)|$(echo $selection)"
   expect "'$(printf '%q' "$dragged")' dropped on the $field field after ${keys}: text|caret|selection, drag source, bells" \
-    "$(field_state_within 50 "$want"), $dropped, $(bells_since "$rung_before" "$bells")" \
+    "$(field_state_once "$want"), $dropped, $(bells_since "$rung_before" "$bells")" \
     "$want, $(echo $learns), $bells"
 done <<<"$drops"
 

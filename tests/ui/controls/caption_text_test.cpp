@@ -33,10 +33,10 @@ struct Ink {
   int top = -1, bottom = -1, left = -1, right = -1;
 };
 
-Ink InkOf(const QImage& image, QRect within) {
+Ink InkOf(const QImage& image) {
   Ink ink;
-  for (int y = within.top(); y <= within.bottom(); ++y) {
-    for (int x = within.left(); x <= within.right(); ++x) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
       if (image.pixel(x, y) == kPaper) continue;
       if (ink.top < 0) ink.top = y;
       ink.bottom = y;
@@ -115,6 +115,7 @@ void CaptionTextTest::underlineIsUnderTheKeyAlone() {
   const QFontMetrics metrics(font);
   const QPointF top_left(3, 2.5);
   const QSize size(metrics.horizontalAdvance(parsed.text) + 10, LineHeight(font) + 8);
+  const int baseline = static_cast<int>(std::floor(top_left.y() + TextAscent(font) + 0.5));
 
   QImage drawn = Paper(size);
   {
@@ -127,10 +128,8 @@ void CaptionTextTest::underlineIsUnderTheKeyAlone() {
     QPainter painter(&plain);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(top_left.x(), std::floor(top_left.y() + TextAscent(font) + 0.5)),
-                     parsed.text);
+    painter.drawText(QPointF(top_left.x(), baseline), parsed.text);
   }
-  const int baseline = static_cast<int>(std::floor(top_left.y() + TextAscent(font) + 0.5));
 
   // Above the baseline nothing but the glyphs.
   const QRect above(0, 0, size.width(), baseline);
@@ -143,7 +142,7 @@ void CaptionTextTest::underlineIsUnderTheKeyAlone() {
       if (drawn.pixel(x, y) != plain.pixel(x, y)) line.setPixel(x, y, drawn.pixel(x, y));
     }
   }
-  const Ink ink = InkOf(line, line.rect());
+  const Ink ink = InkOf(line);
   QVERIFY2(ink.top >= 0, "an underline is drawn");
   const int key_left =
       static_cast<int>(top_left.x()) + metrics.horizontalAdvance(parsed.text.left(key));
