@@ -98,9 +98,12 @@ require_qt_wayland_plugin() {
 # less Qt's own note that its AT-SPI bridge lacks a method a newer AT-SPI
 # asks for ("qt.accessibility.atspi: AtSpiAdaptor::applicationInterface
 # does not implement "GetApplicationBusAddress"", Qt 6.11 with AT-SPI
-# 2.62): a version gap between the two libraries, not the program's word.
+# 2.62): a version gap between the two libraries, not the program's word;
+# and less the bridge's warning that a client asked for an object that is
+# gone, which a test's AT-SPI driver can do while a box closes.
 program_said() {
-  grep -v '^qt\.accessibility\.atspi: .* does not implement ' "$1" || true
+  grep -v -e '^qt\.accessibility\.atspi: .* does not implement ' \
+    -e '^qt\.accessibility\.atspi: Could not find accessible on path: ' "$1" || true
 }
 
 require_locales() {  # require_locales NAME...: skips (77) unless each NAME.UTF-8 is installed

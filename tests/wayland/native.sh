@@ -65,12 +65,8 @@ main_toplevel="$(sed -n 's/.*get_toplevel(new id \(xdg_toplevel[@#][0-9]*\)).*/\
   "$scratch/program.err" | head -n 1)"
 parents="$(grep -c "xdg_toplevel[@#][0-9]*\.set_parent(${main_toplevel:-none})" "$scratch/program.err" || true)"
 expect "both boxes were made transient for the main window (${main_toplevel:-none})" "$parents" 2
-# Apart from the protocol log, nothing goes to standard error. Qt's AT-SPI
-# bridge warns when a client asks for an object that is gone; the driver
-# can ask for a box's control while the box closes. That line says
-# nothing of the program.
-said="$(program_said "$scratch/program.err" | grep -v '^\[[0-9:. ]*\] ' |
-  grep -v '^qt\.accessibility\.atspi: Could not find accessible on path: ' || true)"
+# Apart from the protocol log, nothing goes to standard error.
+said="$(program_said "$scratch/program.err" | grep -v '^\[[0-9:. ]*\] ' || true)"
 expect "nothing on standard error mentions X11" \
   "$(grep -ciE 'x11|xcb|xlib|x server|DISPLAY' <<<"$said" || true)" 0
 expect "nothing else on standard error either" "$said" ""
